@@ -1,0 +1,25 @@
+#include "Budget.h"
+
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Group {
+    std::string_view name;
+    void (*measure)(bench::Report&);
+};
+
+} // namespace
+
+/// Measures every group of budgets, or only the one named as the argument.
+int main(int argc, char** argv) {
+    const std::vector<Group> groups = {};
+    bench::Report report;
+    for (const Group& group : groups) {
+        if (argc < 2 || group.name == argv[1]) {
+            group.measure(report);
+        }
+    }
+    return report.allMet() ? 0 : 1;
+}

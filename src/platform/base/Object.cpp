@@ -1,0 +1,124 @@
+#include "platform/base/Object.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+std::vector<Object*>& condemnedObjects() {
+    static std::vector<Object*> objects;
+    return objects;
+}
+
+[[noreturn]] void throwEmpty() {
+    throw std::logic_error("An empty reference was used.");
+}
+
+} // namespace
+
+Object::~Object() {
+    // Only an object whose constructor threw can still be on the list here.
+    if (condemned) {
+        std::erase(condemnedObjects(), this);
+    }
+    if (anchor != nullptr) {
+        anchor->object = nullptr;
+        WeakHandle::release(anchor);
+    }
+}
+
+void Object::collect() {
+    auto& objects = condemnedObjects();
+    while (!objects.empty()) {
+        Object* object = objects.back();
+        objects.pop_back();
+        object->condemned = false;
+        if (object->holders > 0) {
+            continue;
+        }
+        // Cut the weak links first, so that no callback reaches a half-destroyed object.
+        if (object->anchor != nullptr) {
+            object->anchor->object = nullptr;
+        }
+        delete object;
+    }
+}
+
+Handle::Handle(Object* held) noexcept : object(held) {
+    if (object != nullptr) {
+        ++object->holders;
+    }
+}
+
+Handle::Handle(const Handle& other) noexcept : Handle(other.object) {}
+
+Handle::Handle(Handle&& other) noexcept : object(std::exchange(other.object, nullptr)) {}
+
+Handle& Handle::operator=(const Handle& other) noexcept {
+    *this = Handle(other);
+    return *this;
+}
+
+Handle& Handle::operator=(Handle&& other) noexcept {
+    Handle taken(std::move(other));
+    std::swap(object, taken.object);
+    return *this;
+}
+
+Handle::~Handle() {
+    if (object != nullptr && --object->holders == 0 && !object->condemned) {
+        object->condemned = true;
+        condemnedObjects().push_back(object);
+    }
+}
+
+Object* Handle::checked() const {
+    if (object == nullptr) {
+        throwEmpty();
+    }
+    return object;
+}
+
+WeakHandle::WeakHandle(Object* object) {
+    if (object == nullptr) {
+        return;
+    }
+    if (object->anchor == nullptr) {
+        object->anchor = new Object::Anchor{object, 1};
+    }
+    anchor = object->anchor;
+    ++anchor->holders;
+}
+
+WeakHandle::WeakHandle(const WeakHandle& other) noexcept : anchor(other.anchor) {
+    if (anchor != nullptr) {
+        ++anchor->holders;
+    }
+}
+
+WeakHandle& WeakHandle::operator=(const WeakHandle& other) noexcept {
+    WeakHandle copy(other);
+    std::swap(anchor, copy.anchor);
+    return *this;
+}
+
+WeakHandle::~WeakHandle() {
+    release(anchor);
+}
+
+void WeakHandle::release(Object::Anchor* anchor) {
+    if (anchor != nullptr && --anchor->holders == 0) {
+        delete anchor;
+    }
+}
+
+Object* WeakHandle::checked() const {
+    if (target() == nullptr) {
+        throwEmpty();
+    }
+    return target();
+}
+
+} // namespace platform
