@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/base/Bytes.h"
+#include "platform/base/Callback.h"
+#include "platform/base/Geometry.h"
+
+#include <map>
+#include <string>
+
+namespace platform {
+
+class Texture;
+
+/// A named run of frames, counted from 1, both ends included.
+struct ClipSequence {
+    int startFrame = 1;
+    int endFrame = 1;
+};
+
+/// A converted Lottie animation, shared by all the clips made from it. Each frame is drawn when it is first shown
+/// and kept in a cache of bounded size.
+class ClipData : public Object {
+public:
+    /// One drawn frame, cut down to what it shows. An empty frame has no texture.
+    struct Frame {
+        Ref<Texture> texture;
+        Rectangle place;
+    };
+
+    /// Converts at once; throws when the bytes are no animation.
+    explicit ClipData(const Bytes& archive);
+    ~ClipData() override;
+
+    /// Converts on a later turn and calls back with the result.
+    static void convert(Bytes archive, const Callback<void(const Ref<ClipData>&)>& onConverted);
+
+    int get_totalFrames() const { return totalFrames; }
+    double get_frameRate() const { return frameRate; }
+    /// Throws for a name that the animation lacks.
+    ClipSequence getSequence(std::string_view name) const;
+    Frame getFrame(int frame);
+
+private:
+    struct Player;
+    struct Cache;
+
+    Frame drawFrame(int frame);
+
+    std::unique_ptr<Player> player;
+    std::shared_ptr<Cache> cache;
+    std::map<std::string, ClipSequence, std::less<>> sequences;
+    Point origin;
+    int totalFrames = 1;
+    double frameRate = 24;
+};
+
+} // namespace platform

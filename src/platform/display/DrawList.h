@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+
+#include <span>
+
+namespace platform {
+
+class PixelBuffer;
+
+/// A corner of a quad, with premultiplied colour.
+struct Vertex {
+    float x = 0;
+    float y = 0;
+    float u = 0;
+    float v = 0;
+    std::array<std::uint8_t, 4> color{255, 255, 255, 255};
+};
+
+/// Top left, top right, bottom left, bottom right. A triangle repeats its last corner.
+using QuadCorners = std::array<Vertex, 4>;
+
+QuadCorners makeQuad(const Rectangle& place, const Rectangle& coordinates, Color color = 0xFFFFFF, double alpha = 1);
+/// The upright box around the quads after `matrix`; none without quads.
+std::optional<Rectangle> boundsOf(std::span<const QuadCorners> quads, const Matrix& matrix);
+
+/// What an object inherits from its ancestors when it is drawn.
+struct DrawState {
+    Matrix matrix;
+    double alpha = 1;
+    bool additive = false;
+};
+
+/// One frame as a flat list of quads in target pixels, gathered into as few draw calls as the overlaps allow.
+/// It knows nothing of OpenGL, and keeps its memory from frame to frame.
+class DrawList {
+public:
+    enum class Action {
+        DRAW,
+        /// Start the layer that holds a mask, then the layer that holds what it masks, then lay one through the other.
+        BEGIN_MASK,
+        BEGIN_MASKED,
+        END_MASKED,
+    };
+
+    struct Step {
+        Action action = Action::DRAW;
+        /// Null for plain colour.
+        PixelBuffer* buffer = nullptr;
+        bool additive = false;
+        /// The scissor of a draw; the area of a layer.
+        Rectangle clip;
+        Rectangle bounds;
+        std::vector<QuadCorners> quads;
+    };
+
+    /// Empties the list for a frame that covers `target`.
+    void reset(const Rectangle& target);
+    void add(PixelBuffer* buffer, std::span<const QuadCorners> quads, const DrawState& state);
+
+    void pushClip(const Rectangle& area);
+    void popClip() { clips.pop_back(); }
+    /// Nothing outside this rectangle can show.
+    const Rectangle& get_clip() const { return clips.back(); }
+    void mark(Action action);
+
+    std::span<const Step> get_steps() const { return {steps.data(), used}; }
+    int countDrawCalls() const;
+
+private:
+    Step& stepFor(PixelBuffer* buffer, bool additive, const Rectangle& bounds);
+    Step& append(Action action);
+
+    std::vector<Step> steps;
+    size_t used = 0;
+    std::vector<Rectangle> clips;
+};
+
+} // namespace platform

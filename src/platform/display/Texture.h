@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/base/Bytes.h"
+#include "platform/base/Callback.h"
+#include "platform/base/Geometry.h"
+
+#include <string>
+
+namespace platform {
+
+/// The pixels behind one or more textures. They stay in memory, so that a lost context can be refilled.
+class PixelBuffer : public Object {
+public:
+    int width = 0;
+    int height = 0;
+    /// The ASTC block size; 0 for plain red, green, blue, alpha bytes. Alpha is premultiplied either way.
+    int blockWidth = 0;
+    int blockHeight = 0;
+    /// Empty once disposed; nothing is drawn then.
+    Bytes data;
+    /// Raised by whoever changes `data`.
+    int version = 0;
+};
+
+/// A rectangle of a pixel buffer, measured in points.
+class Texture : public Object {
+public:
+    /// `pixelsPerPoint` is the texture scale.
+    Texture(const Ref<PixelBuffer>& buffer, const Rectangle& pixels, double pixelsPerPoint, std::string label = {});
+
+    /// These throw when the bytes are not such a file.
+    static Ref<Texture> fromPng(const Bytes& file, std::string name = {});
+    /// From an .astc file. With a callback the upload is made on a later turn, and the callback follows it.
+    static Ref<Texture> fromCompressed(const Bytes& file, double scale = 1, const Callback<>& onUploaded = nullptr);
+
+    /// A part of this texture, given in points.
+    Ref<Texture> region(const Rectangle& area, std::string regionName = {}) const;
+
+    double get_width() const { return area.width / scale; }
+    double get_height() const { return area.height / scale; }
+    double get_scale() const { return scale; }
+    const std::string& get_name() const { return name; }
+    PixelBuffer* get_buffer() const { return source; }
+    /// The texture coordinates of a rectangle given in this texture's points.
+    Rectangle coordinates(const Rectangle& points) const;
+
+    /// Frees the pixels, also for every other texture over the same buffer.
+    void dispose();
+
+private:
+    Ref<PixelBuffer> source;
+    Rectangle area;
+    double scale;
+    std::string name;
+};
+
+} // namespace platform
