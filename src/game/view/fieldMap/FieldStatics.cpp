@@ -1,0 +1,9 @@
+#include "game/view/fieldMap/FieldStatics.h"
+
+namespace game {
+
+void initializeFieldStatics() {}
+
+void resetFieldStatics() {}
+
+} // namespace game
