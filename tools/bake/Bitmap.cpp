@@ -1,5 +1,7 @@
 #include "bake/Bitmap.h"
 
+#include "bake/Owned.h"
+
 #include <astcenc.h>
 #include <librsvg/rsvg.h>
 #include <stb_image_write.h>
@@ -8,17 +10,11 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <thread>
 
 namespace bake {
 
 namespace {
-
-template <class T, class Free>
-auto owned(T* pointer, Free free) {
-    return std::unique_ptr<T, Free>(pointer, free);
-}
 
 [[noreturn]] void throwSvgError(const Path& file, GError* error) {
     const auto held = owned(error, g_error_free);
@@ -31,12 +27,19 @@ void check(astcenc_error status) {
     }
 }
 
-std::string astcHeader(int block, int width, int height) {
-    std::string header = {'\x13', '\xAB', '\xA1', '\x5C', static_cast<char>(block), static_cast<char>(block), 1};
-    for (const int extent : {width, height, 1}) {
-        header += {static_cast<char>(extent), static_cast<char>(extent >> 8), static_cast<char>(extent >> 16)};
-    }
-    return header;
+constexpr size_t ASTC_HEADER_BYTES = 16;
+constexpr astcenc_swizzle RGBA{ASTCENC_SWZ_R, ASTCENC_SWZ_G, ASTCENC_SWZ_B, ASTCENC_SWZ_A};
+
+auto astcContext(int block, float quality, unsigned threads) {
+    astcenc_config config{};
+    check(astcenc_config_init(ASTCENC_PRF_LDR, block, block, 1, quality, 0, &config));
+    astcenc_context* made = nullptr;
+    check(astcenc_context_alloc(&config, threads, &made));
+    return owned(made, astcenc_context_free);
+}
+
+size_t astcBytes(int block, int width, int height) {
+    return static_cast<size_t>((width + block - 1) / block) * ((height + block - 1) / block) * 16;
 }
 
 } // namespace
@@ -118,23 +121,47 @@ std::string Bitmap::png() const {
 }
 
 std::string Bitmap::astc(int block) const {
-    astcenc_config config{};
-    check(astcenc_config_init(ASTCENC_PRF_LDR, block, block, 1, ASTCENC_PRE_FASTEST, 0, &config));
     const unsigned threads = std::max(1U, std::thread::hardware_concurrency());
-    astcenc_context* made = nullptr;
-    check(astcenc_context_alloc(&config, threads, &made));
-    const auto context = owned(made, astcenc_context_free);
-
+    const auto context = astcContext(block, ASTCENC_PRE_FASTEST, threads);
     std::vector<std::uint8_t> input = pixels;
     void* slice = input.data();
     astcenc_image image{static_cast<unsigned>(width), static_cast<unsigned>(height), 1, ASTCENC_TYPE_U8, &slice};
-    const astcenc_swizzle swizzle{ASTCENC_SWZ_R, ASTCENC_SWZ_G, ASTCENC_SWZ_B, ASTCENC_SWZ_A};
-    const size_t blocks = static_cast<size_t>((width + block - 1) / block) * ((height + block - 1) / block);
-    std::vector<std::uint8_t> data(blocks * 16);
+    std::vector<std::uint8_t> data(astcBytes(block, width, height));
     inParallel(threads, [&](size_t thread) {
-        check(astcenc_compress_image(context.get(), &image, &swizzle, data.data(), data.size(), thread));
+        check(astcenc_compress_image(context.get(), &image, &RGBA, data.data(), data.size(), thread));
     });
     return astcHeader(block, width, height) + std::string(data.begin(), data.end());
+}
+
+std::string Bitmap::astcBlocks() const {
+    // Making a context takes longer than compressing a small picture.
+    thread_local const auto context = astcContext(4, ASTCENC_PRE_FAST, 1);
+    std::vector<std::uint8_t> input = pixels;
+    void* slice = input.data();
+    astcenc_image image{static_cast<unsigned>(width), static_cast<unsigned>(height), 1, ASTCENC_TYPE_U8, &slice};
+    std::vector<std::uint8_t> data(astcBytes(4, width, height));
+    check(astcenc_compress_image(context.get(), &image, &RGBA, data.data(), data.size(), 0));
+    return {data.begin(), data.end()};
+}
+
+std::string Bitmap::astcHeader(int block, int width, int height) {
+    std::string header = {'\x13', '\xAB', '\xA1', '\x5C', static_cast<char>(block), static_cast<char>(block), 1};
+    for (const int extent : {width, height, 1}) {
+        header += {static_cast<char>(extent), static_cast<char>(extent >> 8), static_cast<char>(extent >> 16)};
+    }
+    return header;
+}
+
+Bitmap Bitmap::fromAstc(std::string_view file) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
+    Bitmap bitmap(bytes[7] | bytes[8] << 8, bytes[10] | bytes[11] << 8);
+    void* slice = bitmap.pixels.data();
+    astcenc_image image{static_cast<unsigned>(bitmap.width), static_cast<unsigned>(bitmap.height), 1, ASTCENC_TYPE_U8,
+                        &slice};
+    const auto context = astcContext(bytes[4], ASTCENC_PRE_FASTEST, 1);
+    check(astcenc_decompress_image(context.get(), bytes + ASTC_HEADER_BYTES, file.size() - ASTC_HEADER_BYTES, &image,
+                                   &RGBA, 0));
+    return bitmap;
 }
 
 std::string Bitmap::raw() const {

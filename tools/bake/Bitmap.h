@@ -31,6 +31,10 @@ struct Bitmap {
     std::string png() const;
     /// An .astc file with square blocks of the given side: 4 is the finest, 8 a quarter of its size.
     std::string astc(int block) const;
+    /// The bare blocks of side 4, compressed more finely and on the calling thread alone.
+    std::string astcBlocks() const;
+    static std::string astcHeader(int block, int width, int height);
+    static Bitmap fromAstc(std::string_view file);
 
     /// The plain form that goes into the cache, and back.
     std::string raw() const;

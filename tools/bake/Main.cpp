@@ -1,15 +1,29 @@
 #include "bake/Bakery.h"
+#include "bake/pictures/Pictures.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::cerr << "usage: talvessa-bake PROJECT_FOLDER OUTPUT_FOLDER CACHE_FOLDER\n";
+    bake::PictureOptions pictures;
+    bool isUnderstood = argc >= 4;
+    for (int i = 4; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--draft") {
+            pictures.isDraft = true;
+        } else if (option == "--contact-sheets" && i + 1 < argc) {
+            pictures.contactSheets = argv[++i];
+        } else {
+            isUnderstood = false;
+        }
+    }
+    if (!isUnderstood) {
+        std::cerr
+            << "usage: talvessa-bake PROJECT_FOLDER OUTPUT_FOLDER CACHE_FOLDER [--draft] [--contact-sheets FOLDER]\n";
         return 2;
     }
     try {
         bake::Bakery bakery(argv[1], argv[2], argv[3]);
-
+        bake::bakePictures(bakery, pictures);
         bakery.removeStale();
     } catch (const std::exception& error) {
         std::cerr << "talvessa-bake: " << error.what() << '\n';
