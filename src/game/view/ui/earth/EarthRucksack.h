@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/view/ui/page/PageSubBase.h"
+
+namespace game {
+
+/// The rucksack.
+class EarthRucksack : public PageSubBase {
+public:
+    using PageSubBase::PageSubBase;
+
+    void loadData() {}
+};
+
+} // namespace game
