@@ -1,5 +1,7 @@
 #include "bake/Bakery.h"
 #include "bake/pictures/Pictures.h"
+#include "bake/animations/Animations.h"
+#include "bake/sound/Sound.h"
 
 #include <iostream>
 
@@ -24,6 +26,9 @@ int main(int argc, char** argv) {
     try {
         bake::Bakery bakery(argv[1], argv[2], argv[3]);
         bake::bakePictures(bakery, pictures);
+        bake::bakeAnimations(bakery);
+        bake::bakeSound(bakery);
+
         bakery.removeStale();
     } catch (const std::exception& error) {
         std::cerr << "talvessa-bake: " << error.what() << '\n';

@@ -183,6 +183,9 @@ public:
         const Point pivot = context.pair(element, "data-pivot");
         Group group = animated(content(element, context), element, pivot, context);
         group = animated(std::move(group), posing, pivot, context);
+        if (std::string_view(element.name()) == "use" && (element.attribute("x") || element.attribute("y"))) {
+            group = placed(std::move(group), {.move = {context.number(element, "x"), context.number(element, "y")}}, context);
+        }
         return transformed(std::move(group), context.text(element, "transform"), context);
     }
 
@@ -265,9 +268,6 @@ private:
         }
         if (outer) {
             outer->merge(seen);
-        }
-        if (element.attribute("x") || element.attribute("y")) {
-            return placed(std::move(group), {.move = {context.number(element, "x"), context.number(element, "y")}}, context);
         }
         return group;
     }
