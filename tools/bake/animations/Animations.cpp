@@ -27,7 +27,8 @@ constexpr Expected EXPECTED[] = {
     {"LevelUp", "start kira"},
     {"SoraLevelUp", "start kira"},
     {"Character",
-     "ComFrontNomal_01 ComRearNomal_01 ComFrontSearch_01 ComFrontRaid_01 ComRearRaid_01 ComFrontLost_01 ComRearLost_01 ComFrontOter_01 "
+     "ComFrontNomal_01 ComRearNomal_01 ComFrontSearch_01 ComFrontRaid_01 ComRearRaid_01 ComFrontLost_01 ComRearLost_01 "
+     "ComFrontOter_01 "
      "CatFrontNomal_01 CatRearNomal_01 CatFrontRaid_01 CatRearRaid_01 CatFrontGet_01 "
      "RedCatFrontNomal_01 RedCatRearNomal_01 RedCatFrontRaid_01 RedCatRearRaid_01 RedCatFrontGet_01",
      LEAD_IN_AND_LOOP},
@@ -72,7 +73,8 @@ void check(const Scene& scene, const Expected& expected, const Path& file) {
             throw ContentError(file, name, "this sequence must be the first");
         }
         if (found->frames < expected.leastFrames) {
-            throw ContentError(file, name, "this sequence needs at least " + std::to_string(expected.leastFrames) + " frames");
+            throw ContentError(file, name,
+                               "this sequence needs at least " + std::to_string(expected.leastFrames) + " frames");
         }
     }
 }

@@ -32,7 +32,9 @@ bool near(Point a, Point b, double tolerance) {
 bool isStraight(const std::vector<Point>& samples, size_t from, size_t to, double tolerance) {
     for (size_t i = from + 1; i < to; ++i) {
         const double share = static_cast<double>(i - from) / static_cast<double>(to - from);
-        if (!near(samples[i], {std::lerp(samples[from].x, samples[to].x, share), std::lerp(samples[from].y, samples[to].y, share)}, tolerance)) {
+        if (!near(samples[i],
+                  {std::lerp(samples[from].x, samples[to].x, share), std::lerp(samples[from].y, samples[to].y, share)},
+                  tolerance)) {
             return false;
         }
     }
@@ -52,8 +54,11 @@ Json property(const std::vector<Point>& samples, bool isPair, int firstFrame, do
         while (to + 1 < samples.size() && isStraight(samples, from, to + 1, tolerance)) {
             ++to;
         }
-        keys.push_back(
-            {{"t", firstFrame + from}, {"s", value(from)}, {"e", value(to)}, {"i", {{"x", 1}, {"y", 1}}}, {"o", {{"x", 0}, {"y", 0}}}});
+        keys.push_back({{"t", firstFrame + from},
+                        {"s", value(from)},
+                        {"e", value(to)},
+                        {"i", {{"x", 1}, {"y", 1}}},
+                        {"o", {{"x", 0}, {"y", 0}}}});
         from = to;
     }
     keys.push_back({{"t", firstFrame + from}});
@@ -92,7 +97,9 @@ Json path(const Outline::Contour& contour) {
 Json paint(const Paint& paint, const char* plainType, const char* gradientType) {
     if (paint.stops.size() == 1) {
         const auto& [red, green, blue, alpha] = paint.stops[0].colour;
-        return {{"ty", plainType}, {"c", fixed({rounded(red), rounded(green), rounded(blue), 1})}, {"o", fixed(rounded(alpha * 100))}};
+        return {{"ty", plainType},
+                {"c", fixed({rounded(red), rounded(green), rounded(blue), 1})},
+                {"o", fixed(rounded(alpha * 100))}};
     }
     std::vector<double> ramp;
     for (const auto& [offset, colour] : paint.stops) {
@@ -103,8 +110,9 @@ Json paint(const Paint& paint, const char* plainType, const char* gradientType) 
             ramp.insert(ramp.end(), {offset, colour.alpha});
         }
     }
-    return {{"ty", gradientType},           {"o", fixed(100)},           {"t", paint.radial ? 2 : 1},
-            {"s", fixed(pair(paint.from))}, {"e", fixed(pair(paint.to))}, {"g", {{"p", paint.stops.size()}, {"k", fixed(ramp)}}}};
+    return {{"ty", gradientType},         {"o", fixed(100)},
+            {"t", paint.radial ? 2 : 1},  {"s", fixed(pair(paint.from))},
+            {"e", fixed(pair(paint.to))}, {"g", {{"p", paint.stops.size()}, {"k", fixed(ramp)}}}};
 }
 
 /// Lottie lists the items of a group from front to back.
@@ -177,7 +185,8 @@ Box canvasOf(const Scene& scene) {
     if (box.isEmpty()) {
         throw std::invalid_argument("no frame shows anything");
     }
-    box = {{std::floor(box.low.x - MARGIN), std::floor(box.low.y - MARGIN)}, {std::ceil(box.high.x + MARGIN), std::ceil(box.high.y + MARGIN)}};
+    box = {{std::floor(box.low.x - MARGIN), std::floor(box.low.y - MARGIN)},
+           {std::ceil(box.high.x + MARGIN), std::ceil(box.high.y + MARGIN)}};
     if (const auto& limit = scene.limit) {
         box = {{std::max(box.low.x, limit->low.x), std::max(box.low.y, limit->low.y)},
                {std::min(box.high.x, limit->high.x), std::min(box.high.y, limit->high.y)}};

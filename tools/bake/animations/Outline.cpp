@@ -32,10 +32,11 @@ struct Lettering {
         pango_layout_get_pixel_size(layout.get(), &width, nullptr);
     }
 
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface{cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1),
-                                                                               cairo_surface_destroy};
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface{
+        cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy};
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context{cairo_create(surface.get()), cairo_destroy};
-    std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout{pango_cairo_create_layout(context.get()), g_object_unref};
+    std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout{pango_cairo_create_layout(context.get()),
+                                                                   g_object_unref};
     int width = 0;
 };
 
@@ -52,7 +53,8 @@ Outline Outline::fromPath(std::string_view data) {
         const size_t kind = index % std::size(ARITIES);
         const size_t arity = ARITIES[kind];
         const char command = COMMANDS[kind];
-        if (index == std::string_view::npos || (arity > 0 && numbers.size() % arity != 0) || (outline.contours.empty() && command != 'M')) {
+        if (index == std::string_view::npos || (arity > 0 && numbers.size() % arity != 0) ||
+            (outline.contours.empty() && command != 'M')) {
             throw std::invalid_argument("bad path data at \"" + std::string(data.substr(at, 20)) + "\"");
         }
         if (command == 'Z') {
@@ -61,7 +63,9 @@ Outline Outline::fromPath(std::string_view data) {
         for (size_t i = 0; arity > 0 && i < numbers.size(); i += arity) {
             const Point pen = outline.pen();
             const Point base = index == kind ? Point{} : pen;
-            const auto point = [&](size_t n) { return Point{base.x + numbers[i + 2 * n], base.y + numbers[i + 2 * n + 1]}; };
+            const auto point = [&](size_t n) {
+                return Point{base.x + numbers[i + 2 * n], base.y + numbers[i + 2 * n + 1]};
+            };
             if (command == 'M' && i == 0) {
                 outline.moveTo(point(0));
             } else if (command == 'H') {
@@ -82,7 +86,8 @@ Outline Outline::fromPath(std::string_view data) {
 }
 
 Outline Outline::fromRectangle(Point corner, Point size, Point radius) {
-    const Point corners[] = {corner, {corner.x + size.x, corner.y}, {corner.x + size.x, corner.y + size.y}, {corner.x, corner.y + size.y}};
+    const Point corners[] = {
+        corner, {corner.x + size.x, corner.y}, {corner.x + size.x, corner.y + size.y}, {corner.x, corner.y + size.y}};
     const double shares[] = {std::min(radius.y / size.y, 0.5), std::min(radius.x / size.x, 0.5)};
     Outline outline;
     for (size_t i = 0; i < 4; ++i) {
@@ -101,19 +106,29 @@ Outline Outline::fromText(const std::string& text, double size) {
     constexpr double MIDDLE_ABOVE_BASELINE = 0.37 * LAYOUT_SIZE;
     const Lettering lettering(text);
     pango_cairo_layout_line_path(lettering.context.get(), pango_layout_get_line_readonly(lettering.layout.get(), 0));
-    const std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)> path(cairo_copy_path(lettering.context.get()), cairo_path_destroy);
+    const std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)> path(cairo_copy_path(lettering.context.get()),
+                                                                            cairo_path_destroy);
 
     Outline outline;
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
         const auto point = [&](int n) {
             const auto& at = path->data[i + n].point;
-            return Point{(at.x - lettering.width / 2.0) * size / LAYOUT_SIZE, (at.y + MIDDLE_ABOVE_BASELINE) * size / LAYOUT_SIZE};
+            return Point{(at.x - lettering.width / 2.0) * size / LAYOUT_SIZE,
+                         (at.y + MIDDLE_ABOVE_BASELINE) * size / LAYOUT_SIZE};
         };
         switch (path->data[i].header.type) {
-        case CAIRO_PATH_MOVE_TO: outline.moveTo(point(1)); break;
-        case CAIRO_PATH_LINE_TO: outline.lineTo(point(1)); break;
-        case CAIRO_PATH_CURVE_TO: outline.curveTo(point(1), point(2), point(3)); break;
-        case CAIRO_PATH_CLOSE_PATH: outline.close(); break;
+        case CAIRO_PATH_MOVE_TO:
+            outline.moveTo(point(1));
+            break;
+        case CAIRO_PATH_LINE_TO:
+            outline.lineTo(point(1));
+            break;
+        case CAIRO_PATH_CURVE_TO:
+            outline.curveTo(point(1), point(2), point(3));
+            break;
+        case CAIRO_PATH_CLOSE_PATH:
+            outline.close();
+            break;
         }
     }
     std::erase_if(outline.contours, [](const Contour& contour) { return contour.vertices.size() < 2; });
@@ -135,7 +150,8 @@ Box Outline::bounds() const {
             for (int step = 1; step <= STEPS; ++step) {
                 const double t = static_cast<double>(step) / STEPS;
                 const Point middle = towards(from.out, to.in, t);
-                box.add(towards(towards(towards(from.at, from.out, t), middle, t), towards(middle, towards(to.in, to.at, t), t), t));
+                box.add(towards(towards(towards(from.at, from.out, t), middle, t),
+                                towards(middle, towards(to.in, to.at, t), t), t));
             }
         }
     }
@@ -171,7 +187,8 @@ void Outline::close() {
     closed = true;
     // A last point on top of the first would make an edge of no length, whose stroke has no direction to join along.
     const Vertex last = vertices.back();
-    if (vertices.size() > 1 && std::abs(last.at.x - vertices[0].at.x) + std::abs(last.at.y - vertices[0].at.y) < 0.001) {
+    if (vertices.size() > 1 &&
+        std::abs(last.at.x - vertices[0].at.x) + std::abs(last.at.y - vertices[0].at.y) < 0.001) {
         vertices[0].in = last.in;
         vertices.pop_back();
     }

@@ -21,8 +21,9 @@ struct Context {
     /// The time that its tracks read in each frame of the sequence.
     std::vector<double> clock;
     /// The inherited paint attributes, and the values that `$name` stands for.
-    std::map<std::string, std::string, std::less<>> values{{"fill", "#000"}, {"stroke", "none"}, {"stroke-width", "1"}, {"stroke-linecap", "butt"},
-                                                           {"color", "#fff"}, {"font-size", "40"}};
+    std::map<std::string, std::string, std::less<>> values{{"fill", "#000"},      {"stroke", "none"},
+                                                           {"stroke-width", "1"}, {"stroke-linecap", "butt"},
+                                                           {"color", "#fff"},     {"font-size", "40"}};
     /// The <pose> elements in force, by the class of the parts that they move.
     std::map<std::string, Element, std::less<>> poses;
     /// Collects the classes that were met, to find poses that move nothing.
@@ -50,7 +51,9 @@ struct Context {
         return Track(text(element, name, otherwise)).at(0);
     }
 
-    double number(Element element, const char* name, const char* otherwise = "0") const { return pair(element, name, otherwise).x; }
+    double number(Element element, const char* name, const char* otherwise = "0") const {
+        return pair(element, name, otherwise).x;
+    }
     double inherited(const char* name) const { return Track(values.at(name)).at(0).x; }
 };
 
@@ -62,11 +65,14 @@ Colour colourOf(std::string text, const Context& context) {
     if (text == "currentColor") {
         text = context.values.at("color");
     }
-    if (!text.starts_with('#') || (text.size() != 4 && text.size() != 7) || text.find_first_not_of("0123456789abcdefABCDEF", 1) != text.npos) {
+    if (!text.starts_with('#') || (text.size() != 4 && text.size() != 7) ||
+        text.find_first_not_of("0123456789abcdefABCDEF", 1) != text.npos) {
         throw std::invalid_argument("\"" + text + "\" is not a colour");
     }
     const size_t digits = text.size() / 3;
-    const auto channel = [&](size_t n) { return std::stoi(text.substr(1 + n * digits, digits), nullptr, 16) / (digits == 1 ? 15.0 : 255.0); };
+    const auto channel = [&](size_t n) {
+        return std::stoi(text.substr(1 + n * digits, digits), nullptr, 16) / (digits == 1 ? 15.0 : 255.0);
+    };
     return {channel(0), channel(1), channel(2)};
 }
 
@@ -93,7 +99,8 @@ Group placed(Group child, const Placement& placement, const Context& context) {
 
 /// Applies the tracks of an element or of a pose.
 Group animated(Group group, Element element, Point pivot, const Context& context) {
-    if (!element.attribute("move") && !element.attribute("size") && !element.attribute("turn") && !element.attribute("fade")) {
+    if (!element.attribute("move") && !element.attribute("size") && !element.attribute("turn") &&
+        !element.attribute("fade")) {
         return group;
     }
     const Track move(context.text(element, "move", "0"));
@@ -135,11 +142,13 @@ Outline outlineOf(Element element, const Context& context) {
         return Outline::fromPath(context.text(element, "d"));
     }
     if (kind == "rect") {
-        return Outline::fromRectangle({number("x"), number("y")}, {number("width"), number("height")}, {number("rx"), number("rx")});
+        return Outline::fromRectangle({number("x"), number("y")}, {number("width"), number("height")},
+                                      {number("rx"), number("rx")});
     }
     if (kind == "circle" || kind == "ellipse") {
         const Point radius = kind == "circle" ? context.pair(element, "r") : Point{number("rx"), number("ry")};
-        return Outline::fromRectangle({number("cx") - radius.x, number("cy") - radius.y}, {2 * radius.x, 2 * radius.y}, radius);
+        return Outline::fromRectangle({number("cx") - radius.x, number("cy") - radius.y}, {2 * radius.x, 2 * radius.y},
+                                      radius);
     }
     if (kind == "text") {
         return Outline::fromText(context.expand(element.child_value()), context.inherited("font-size"));
@@ -184,7 +193,8 @@ public:
         Group group = animated(content(element, context), element, pivot, context);
         group = animated(std::move(group), posing, pivot, context);
         if (std::string_view(element.name()) == "use" && (element.attribute("x") || element.attribute("y"))) {
-            group = placed(std::move(group), {.move = {context.number(element, "x"), context.number(element, "y")}}, context);
+            group = placed(std::move(group), {.move = {context.number(element, "x"), context.number(element, "y")}},
+                           context);
         }
         return transformed(std::move(group), context.text(element, "transform"), context);
     }
@@ -278,7 +288,8 @@ private:
         const double stagger = context.number(element, "stagger");
         Group group;
         for (int i = 0; i < count; ++i) {
-            group.children.push_back(placed(children(element, context), {.move = {}, .turn = 360 * i / count}, context));
+            group.children.push_back(
+                placed(children(element, context), {.move = {}, .turn = 360 * i / count}, context));
             std::ranges::for_each(context.clock, [&](double& time) { time -= stagger; });
         }
         return group;
@@ -292,7 +303,8 @@ private:
         Group group;
         double x = 0;
         for (const char* at = text.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
-            const std::string& letter = context.values["letter"] = std::string(at, static_cast<const char*>(g_utf8_next_char(at)));
+            const std::string& letter = context.values["letter"] =
+                std::string(at, static_cast<const char*>(g_utf8_next_char(at)));
             const double width = Outline::widthOfText(letter, context.inherited("font-size")) + spacing;
             if (letter != " ") {
                 group.children.push_back(placed(children(element, context), {.move = {x + width / 2, 0}}, context));
@@ -322,8 +334,10 @@ private:
         Group group;
         for (size_t i = 0; static_cast<double>(i) < count; ++i) {
             // Each takes its own slice of the directions, which looks fuller than pure chance does.
-            const double angle = between("angle", "0 360", (static_cast<double>(i) + chance()) / count) * std::numbers::pi / 180;
-            const double birth = period > 0 ? wrapped(static_cast<double>(i) * 0.618, 1) * period : between("born", "0", chance());
+            const double angle =
+                between("angle", "0 360", (static_cast<double>(i) + chance()) / count) * std::numbers::pi / 180;
+            const double birth =
+                period > 0 ? wrapped(static_cast<double>(i) * 0.618, 1) * period : between("born", "0", chance());
             const double life = between("life", "20", chance());
             const double from = between("from", "0", chance());
             const double reach = between("reach", "0", chance());
@@ -340,10 +354,11 @@ private:
                 const double age = (period > 0 ? wrapped(time - birth, period) : time - birth) / life;
                 const double lived = std::clamp(age, 0.0, 1.0);
                 const double distance = from + reach * travel.at(lived).x;
-                placements.push_back({{home.x + std::sin(angle) * distance, home.y - std::cos(angle) * distance + fall * lived * lived},
-                                      {size, size},
-                                      spin * lived + (element.attribute("aim") ? angle * 180 / std::numbers::pi : 0),
-                                      age >= 0 && age < 1 ? 1.0 : 0.0});
+                placements.push_back(
+                    {{home.x + std::sin(angle) * distance, home.y - std::cos(angle) * distance + fall * lived * lived},
+                     {size, size},
+                     spin * lived + (element.attribute("aim") ? angle * 180 / std::numbers::pi : 0),
+                     age >= 0 && age < 1 ? 1.0 : 0.0});
                 time = lived * 100;
             }
             group.children.push_back(placed(children(element, own), std::move(placements)));
@@ -375,7 +390,8 @@ private:
         paint.radial = std::string_view(gradient.name()) == "radialGradient";
         if (paint.radial) {
             paint.from = within("cx", "cy", ".5", ".5");
-            paint.to = {paint.from.x + (bounds.high.x - bounds.low.x) * context.number(gradient, "r", ".5"), paint.from.y};
+            paint.to = {paint.from.x + (bounds.high.x - bounds.low.x) * context.number(gradient, "r", ".5"),
+                        paint.from.y};
         } else {
             paint.from = within("x1", "y1", "0", "0");
             paint.to = within("x2", "y2", "1", "0");

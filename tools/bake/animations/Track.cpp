@@ -100,7 +100,9 @@ Point Track::at(double time) const {
         return next->value;
     }
     const Keyframe& last = *std::prev(next);
-    return next == keys.end() ? last.value : mix(last.value, next->value, next->easing((time - last.time) / (next->time - last.time)));
+    return next == keys.end()
+               ? last.value
+               : mix(last.value, next->value, next->easing((time - last.time) / (next->time - last.time)));
 }
 
 } // namespace bake::animations

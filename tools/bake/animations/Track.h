@@ -13,7 +13,8 @@ struct Point {
 /// The numbers in a text that separates them by spaces or commas.
 std::vector<double> numbersIn(std::string_view text);
 
-/// A value, or a pair of values, over time. It is written as a constant ("4,-2"), as keys with an optional easing before each
+/// A value, or a pair of values, over time. It is written as a constant ("4,-2"), as keys with an optional easing
+/// before each
 /// ("0:0 back 8:1.2 20:1"), or as a swing ("wave period from to [phase]"). A single value stands for both of a pair.
 class Track {
 public:

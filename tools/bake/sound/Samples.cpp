@@ -68,7 +68,8 @@ void Samples::mix(const Samples& other, double at) {
 void Samples::trim(double longest) {
     constexpr double INAUDIBLE = -46;
     const float floor = ratio(peak() + INAUDIBLE);
-    const auto last = std::find_if(values.rbegin(), values.rend(), [&](float value) { return std::abs(value) > floor; });
+    const auto last =
+        std::find_if(values.rbegin(), values.rend(), [&](float value) { return std::abs(value) > floor; });
     values.resize(std::min(static_cast<size_t>(values.rend() - last) / CHANNELS * CHANNELS, valuesIn(longest)));
 
     const size_t fade = std::min(values.size() / 4, valuesIn(0.3));

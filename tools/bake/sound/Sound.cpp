@@ -17,10 +17,11 @@ using sound::Studio;
 
 constexpr const char* MUSIC[] = {"bgm_earth", "bgm_ending", "bgm_labo", "bgm_zevudize"};
 constexpr const char* EFFECTS[] = {
-    "SE_BARRIER", "SE_BIG_SUCCESS", "SE_BONUS_STAR", "SE_BUY", "SE_BUZZER", "SE_CANCEL", "SE_CARD", "SE_CLASH_EFFECT",
-    "SE_CLASH_RESULT", "SE_DECIDE", "SE_DELIVERY", "SE_DONE", "SE_EVOLVE", "SE_EXPLORE", "SE_FAILURE", "SE_GET_NORMAL",
-    "SE_GET_RARE", "SE_HEALING", "SE_LEVEL_UP", "SE_MIRACLE", "SE_MOVE", "SE_ROULETTE", "SE_SHIP_CHARGE", "SE_SHIP_FLIGHT",
-    "SE_SHIP_LANDING", "SE_SHIP_LAUNCH", "SE_STAMP", "SE_START", "SE_SUCCESS"};
+    "SE_BARRIER",      "SE_BIG_SUCCESS",  "SE_BONUS_STAR",   "SE_BUY",        "SE_BUZZER",      "SE_CANCEL",
+    "SE_CARD",         "SE_CLASH_EFFECT", "SE_CLASH_RESULT", "SE_DECIDE",     "SE_DELIVERY",    "SE_DONE",
+    "SE_EVOLVE",       "SE_EXPLORE",      "SE_FAILURE",      "SE_GET_NORMAL", "SE_GET_RARE",    "SE_HEALING",
+    "SE_LEVEL_UP",     "SE_MIRACLE",      "SE_MOVE",         "SE_ROULETTE",   "SE_SHIP_CHARGE", "SE_SHIP_FLIGHT",
+    "SE_SHIP_LANDING", "SE_SHIP_LAUNCH",  "SE_STAMP",        "SE_START",      "SE_SUCCESS"};
 
 // Levels in decibels. Effects are played at up to twice their level, so they leave 6 dB of room.
 constexpr double EFFECT_LOUDNESS = -19;
@@ -49,7 +50,8 @@ void checkKeys(const toml::table& table, std::initializer_list<std::string_view>
 /// A whole ABC tune around the notes of a layer. They count in sixteenths, and have no bars.
 std::string tuneOf(const toml::table& layer, int tempo) {
     std::ostringstream abc;
-    abc << "X:1\nT:Effect\nM:none\nL:1/16\nQ:1/4=" << tempo << "\nK:C\n%%propagate-accidentals not\n%%MIDI nobeataccents\n";
+    abc << "X:1\nT:Effect\nM:none\nL:1/16\nQ:1/4=" << tempo
+        << "\nK:C\n%%propagate-accidentals not\n%%MIDI nobeataccents\n";
     if (const auto program = layer["program"].value<int>()) {
         abc << "%%MIDI program " << *program << '\n';
     } else {
@@ -64,7 +66,8 @@ void addLayer(Samples& mix, const toml::table& layer, int tempo, const Studio& s
     if (layer.contains("notes") == layer.contains("sox")) {
         throw std::runtime_error("a layer needs either notes or sox");
     }
-    Samples samples = layer.contains("sox") ? studio.synthesise(layer["sox"].value_or("")) : studio.play(tuneOf(layer, tempo));
+    Samples samples =
+        layer.contains("sox") ? studio.synthesise(layer["sox"].value_or("")) : studio.play(tuneOf(layer, tempo));
     // Every layer starts out equally loud, so that its gain alone says how it stands to the others.
     normalise(samples, EAR_WINDOW, EFFECT_LOUDNESS, 0);
     samples.amplify(layer["gain"].value_or(0.0));
@@ -113,7 +116,8 @@ std::string makeMusic(const std::string& abc) {
     const Studio studio;
     Samples music = studio.play(abc);
     if (music.seconds() < loop || music.seconds() > loop + LONGEST_TAIL) {
-        throw std::runtime_error("it plays for " + std::to_string(music.seconds()) + " s, which does not fit its number of beats");
+        throw std::runtime_error("it plays for " + std::to_string(music.seconds()) +
+                                 " s, which does not fit its number of beats");
     }
     music.wrap(loop);
     normalise(music, loop, MUSIC_LOUDNESS, MUSIC_PEAK);
@@ -147,11 +151,13 @@ void bakeSound(Bakery& bakery) {
         try {
             if (isMusic) {
                 const std::string abc = readFile(file);
-                bakery.write("sound/" + name + ".mp3", bakery.cached(Key(code).add(abc), [&] { return makeMusic(abc); }));
+                bakery.write("sound/" + name + ".mp3",
+                             bakery.cached(Key(code).add(abc), [&] { return makeMusic(abc); }));
             } else if (const toml::table* effect = effects[name].as_table()) {
                 std::ostringstream source;
                 source << *effect;
-                bakery.write("sound/" + name + ".wav", bakery.cached(Key(code).add(source.str()), [&] { return makeEffect(*effect); }));
+                bakery.write("sound/" + name + ".wav",
+                             bakery.cached(Key(code).add(source.str()), [&] { return makeEffect(*effect); }));
             } else {
                 throw std::runtime_error("the game plays this effect, but it is missing");
             }

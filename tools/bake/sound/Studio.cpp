@@ -40,14 +40,23 @@ Samples Studio::play(const std::string& abc) const {
     if (!std::filesystem::exists(SOUND_BANK)) {
         throw std::runtime_error(std::string("the sound bank ") + SOUND_BANK + " is not installed");
     }
-    run({"fluidsynth", "-niq", "-g", "0.5", "-r", std::to_string(SAMPLE_RATE), "-o", "synth.dynamic-sample-loading=1", "-o",
-         "synth.lock-memory=0", "-o", "synth.reverb.room-size=0.55", "-T", "raw", "-O", "float", "-F", "tune.raw", SOUND_BANK, "tune.mid"});
+    // Loading the bank without a reset spares unpacking the piano, which every channel would otherwise start on and
+    // which takes longer than the rest of the work. Only the drum channel gets no program from the tune.
+    std::ofstream(folder / "synth.cfg") << "load " << SOUND_BANK << " 0\nselect 9 1 128 0\n";
+    std::vector<std::string> command{"fluidsynth", "-niq", "-f", "synth.cfg", "-r", std::to_string(SAMPLE_RATE)};
+    for (const char* setting : {"synth.default-soundfont=", "synth.dynamic-sample-loading=1", "synth.lock-memory=0",
+                                "synth.gain=0.5", "synth.reverb.room-size=0.55", "player.reset-synth=0"}) {
+        command.insert(command.end(), {"-o", setting});
+    }
+    command.insert(command.end(), {"-T", "raw", "-O", "float", "-F", "tune.raw", "tune.mid"});
+    run(command);
     return Samples::fromRaw(readFile(folder / "tune.raw"));
 }
 
 Samples Studio::synthesise(const std::string& effects) const {
     // -R makes the noise the same in every bake.
-    std::vector<std::string> command{"sox", "-R", "-r", std::to_string(SAMPLE_RATE), "-n", "-c", std::to_string(CHANNELS), "synth.f32"};
+    std::vector<std::string> command{
+        "sox", "-R", "-r", std::to_string(SAMPLE_RATE), "-n", "-c", std::to_string(CHANNELS), "synth.f32"};
     std::istringstream words(effects);
     for (std::string word; words >> word;) {
         command.push_back(word);
@@ -74,7 +83,8 @@ std::string Studio::run(const std::vector<std::string>& command) const {
     char* output = nullptr;
     char* errors = nullptr;
     int status = 0;
-    if (!g_spawn_sync(folder.c_str(), arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &output, &errors, &status, nullptr)) {
+    if (!g_spawn_sync(folder.c_str(), arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &output,
+                      &errors, &status, nullptr)) {
         throw std::runtime_error("cannot start " + command[0]);
     }
     const std::string printed = adopt(output) + adopt(errors);

@@ -5,7 +5,8 @@
 
 namespace bake::sound {
 
-/// Runs the programs that make sound, in a temporary folder of its own. Their failures are thrown as std::runtime_error.
+/// Runs the programs that make sound, in a temporary folder of its own. Their failures are thrown as
+/// std::runtime_error.
 class Studio {
 public:
     Studio();
