@@ -1,6 +1,6 @@
 #include "bake/Bakery.h"
-#include "bake/pictures/Pictures.h"
 #include "bake/animations/Animations.h"
+#include "bake/pictures/Pictures.h"
 #include "bake/sound/Sound.h"
 
 #include <iostream>
