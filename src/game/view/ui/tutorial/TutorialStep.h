@@ -2,9 +2,10 @@
 
 namespace game {
 
-/// The named steps of the tutorial. A later step has a larger number, so screens can compare ranges.
+/// The steps of the tutorial. A later step has a larger number, so screens lock their buttons by ranges. The steps
+/// above 10000 are the god's messages.
 struct TutorialStep {
-    // On the planet, before the first trip.
+    // The opening on the planet runs from 0 to 14; few of its steps have names.
     static constexpr int step08 = 8;
     static constexpr int step09 = 9;
 
@@ -59,14 +60,14 @@ struct TutorialStep {
     static constexpr int QUEST_PUSH_NEXT = 62;
     static constexpr int QUEST_COMPLETE = 63;
 
-    // Naming, and the end of the opening.
+    // Choosing a name, and the end of the opening tutorial.
     static constexpr int NAME_INPUT_START = 64;
     static constexpr int NAME_INPUT_END = 65;
     static constexpr int NAME_CONFIRM = 66;
     static constexpr int FIRST_TUTORIAL_FINISH = 67;
     static constexpr int FIRST_TUTORIAL_COMPLETE = 68;
 
-    // The laboratory.
+    // The second tutorial, in the laboratory.
     static constexpr int SECOND_TUTORIAL_READY = 70;
     static constexpr int SECOND_TUTORIAL_NEXT = 71;
     static constexpr int SECOND_TUTORIAL_START = 72;
@@ -88,12 +89,12 @@ struct TutorialStep {
     static constexpr int EARTH_CRIBNOTES06_END = 88;
     static constexpr int SECOND_TUTORIAL_COMPLETE = 89;
 
-    // The last letter.
+    // The last tutorial mail. Only the server sets `TUTORIAL_LAST`.
     static constexpr int TUTORIAL_COMPLETE = 100;
     static constexpr int TUTORIAL_COMPLETE_NEXT = 101;
     static constexpr int TUTORIAL_LAST = 1111;
 
-    // Making a star symbol.
+    // Making a star symbol. From `MAKE_SYMBOL_COMPLETE` on nothing is locked.
     static constexpr int MAKE_SYMBOL = 1201;
     static constexpr int MAKE_SYMBOL_GOLABO = 1202;
     static constexpr int MAKE_SYMBOL_CHECK_SYMBOL = 1203;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "platform/base/Bytes.h"
+#include "platform/base/Xml.h"
+
+namespace platform {
+class TextureAtlas;
+} // namespace platform
+
+namespace game {
+
+/// One atlas on its way from its two files to the graphics processor.
+class AtlasTextureLoader : public Object {
+public:
+    AtlasTextureLoader(const Bytes& description, Bytes compressed);
+
+    /// Starts the upload; false when it has been started before.
+    bool load(double scale = 1);
+    void dispose();
+
+    bool isLoaded = false;
+    /// Empty until the upload has begun, and until it has ended.
+    Ref<Texture> texture;
+    Ref<TextureAtlas> atlas;
+
+private:
+    void loadComplete();
+
+    Xml xml;
+    Bytes byte;
+    bool isLoading = false;
+};
+
+} // namespace game

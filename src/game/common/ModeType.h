@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Where the player is.
+enum class ModeType { HOME, EARTH };
+
+} // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// The pieces of background music.
+enum class BgmKind { Earth, Ending, Labo, Zevudize };
+
+} // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/model/datas/BaseData.h"
+
+namespace game {
+
+/// A card, which reshapes the sectors of the synthesis roulette.
+class CardData : public BaseData {
+public:
+    CardData(int identifier, std::string displayName, int rarity);
+
+    Ref<BaseData> clone() const override;
+
+    /// The kind of card; it selects the icon.
+    int type = 0;
+    bool isUse = false;
+};
+
+} // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// How far a quest has come.
+enum class QuestStatus { Offer, Order, Complete, Cancel };
+
+} // namespace game
