@@ -8,9 +8,10 @@ namespace game {
 namespace {
 
 constexpr std::array ARCHIVES = {
-    "FriendBonus", "LevelUp", "SoraLevelUp", "Character", "Exclamation", "Raid", "SearchA", "SearchB", "SearchC", "CardA",
-    "CardB", "CardC", "CardD", "Barrier", "Return", "Departure", "Launch", "EarthStart", "Tap", "God",
-    "Roulette04", "Roulette01", "Roulette02", "Roulette03", "Effect01", "Effect02", "Effect03", "Effect04", "Effect05", "Effect06",
+    "FriendBonus", "LevelUp",    "SoraLevelUp", "Character", "Exclamation", "Raid",       "SearchA",    "SearchB",
+    "SearchC",     "CardA",      "CardB",       "CardC",     "CardD",       "Barrier",    "Return",     "Departure",
+    "Launch",      "EarthStart", "Tap",         "God",       "Roulette04",  "Roulette01", "Roulette02", "Roulette03",
+    "Effect01",    "Effect02",   "Effect03",    "Effect04",  "Effect05",    "Effect06",
 };
 static_assert(ARCHIVES.size() == indexOf(AnimationName::EFFECT06) + 1);
 

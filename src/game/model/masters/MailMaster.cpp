@@ -14,7 +14,8 @@ void MailMaster::setData(const Value& datas) {
             group->rewardId = rewardId;
             map.set(rewardId, group);
         }
-        group->items.push_back({row["type"].toLeadingInt(), row["contentId"].toLeadingInt(), row["num"].toLeadingInt()});
+        group->items.push_back(
+            {row["type"].toLeadingInt(), row["contentId"].toLeadingInt(), row["num"].toLeadingInt()});
     }
 }
 

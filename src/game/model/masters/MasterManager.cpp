@@ -166,9 +166,9 @@ std::vector<Ref<BaseData>> MasterManager::arrangeTools(const std::vector<Ref<Bas
     held.set(GameConfig::TOOL_KAIHUKUB, allDrinks);
 
     std::vector<Ref<BaseData>> arranged;
-    for (const int id : {GameConfig::TOOL_KAIHUKUA, GameConfig::TOOL_KAIHUKUB, GameConfig::TOOL_BARRIER,
-                         GameConfig::TOOL_WARP, GameConfig::TOOL_TAKUHAI, GameConfig::TOOL_TRUNKITEM,
-                         GameConfig::TOOL_TRUNKCARD}) {
+    for (const int id :
+         {GameConfig::TOOL_KAIHUKUA, GameConfig::TOOL_KAIHUKUB, GameConfig::TOOL_BARRIER, GameConfig::TOOL_WARP,
+          GameConfig::TOOL_TAKUHAI, GameConfig::TOOL_TRUNKITEM, GameConfig::TOOL_TRUNKCARD}) {
         if (const auto tool = held.get(id)) {
             arranged.push_back(tool);
         }

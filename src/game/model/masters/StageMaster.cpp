@@ -7,7 +7,8 @@ namespace game {
 void StageMaster::setData(const Value& datas) {
     clear();
     for (const Value& row : datas.items()) {
-        add(make<StageData>(row["id"].toLeadingInt(), row["name"].toText(), row["openStageStatusLevel"].toLeadingInt()));
+        add(make<StageData>(row["id"].toLeadingInt(), row["name"].toText(),
+                            row["openStageStatusLevel"].toLeadingInt()));
     }
 }
 

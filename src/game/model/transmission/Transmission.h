@@ -6,7 +6,8 @@
 #include <optional>
 
 namespace platform {
-class RemotingClient;
+class NetConnection;
+class NetStatusEvent;
 } // namespace platform
 
 namespace game {
@@ -72,20 +73,24 @@ public:
 
     // Stage
     void stageServiceSyncData(OnResult onResult, OnFault onFault = {});
-    void stageServiceMoveStart(const std::string& keyNodeJson, const std::string& allNodeJson, OnResult onResult, OnFault onFault = {});
+    void stageServiceMoveStart(const std::string& keyNodeJson, const std::string& allNodeJson, OnResult onResult,
+                               OnFault onFault = {});
     void stageServiceMoveEnd(int nodeid, OnResult onResult, OnFault onFault = {});
     void stageServiceSearchStart(OnResult onResult, OnFault onFault = {});
     void stageServiceSearchEnd(int nodeid, OnResult onResult, OnFault onFault = {});
     void stageServiceGetTrunk(OnResult onResult, OnFault onFault = {});
     /// Each text is a JSON array of the identifiers to throw away.
-    void stageServiceRemoveTrunk(const OptionalText& itemId, const OptionalText& cardId, OnResult onResult, OnFault onFault = {});
+    void stageServiceRemoveTrunk(const OptionalText& itemId, const OptionalText& cardId, OnResult onResult,
+                                 OnFault onFault = {});
     /// `json` lists what the delivery tool is to send home.
     void stageServiceUseTool(int toolId, int num, const OptionalText& json, OnResult onResult, OnFault onFault = {});
-    void stageServiceUseToolShiroUsa(int toolId, int num, const OptionalText& items, OnResult onResult, OnFault onFault = {});
+    void stageServiceUseToolShiroUsa(int toolId, int num, const OptionalText& items, OnResult onResult,
+                                     OnFault onFault = {});
     void stageServiceGetNodeDetail(int nodeid, const std::string& friends, OnResult onResult, OnFault onFault = {});
     void stageServiceGetOtherPlayerDetail(int friendid, OnResult onResult, OnFault onFault = {});
     void stageServiceBuy(int nodeid, int recipeId, int cardId, OnResult onResult, OnFault onFault = {});
-    void stageServicePresentRequest(int friendId, std::optional<int> itemId, std::optional<int> cardId, OnResult onResult, OnFault onFault = {});
+    void stageServicePresentRequest(int friendId, std::optional<int> itemId, std::optional<int> cardId,
+                                    OnResult onResult, OnFault onFault = {});
     void stageServiceStageRetire(OnResult onResult, OnFault onFault = {});
     void stageServiceStageReturn(OnResult onResult, OnFault onFault = {});
 
@@ -98,8 +103,10 @@ public:
     // Quests
     void questServiceGetQuestList(OnResult onResult, OnFault onFault = {});
     void questServiceGetEventQuest(OnResult onResult, OnFault onFault = {});
-    void questServiceQuestClear(int questId, int deliveryNum, int deliveryStarNum, OnResult onResult, OnFault onFault = {});
-    void questServiceEventQuestClear(int eventQuestId, int deliveryNum, int deliveryStarNum, OnResult onResult, OnFault onFault = {});
+    void questServiceQuestClear(int questId, int deliveryNum, int deliveryStarNum, OnResult onResult,
+                                OnFault onFault = {});
+    void questServiceEventQuestClear(int eventQuestId, int deliveryNum, int deliveryStarNum, OnResult onResult,
+                                     OnFault onFault = {});
 
     // Shop
     void shopServiceBuyTool(int toolId, int num, OnResult onResult, OnFault onFault = {});
@@ -128,8 +135,8 @@ private:
     void callBusy(std::string service, CallParameters parameters, OnResult onResult, OnFault onFault = {});
     void stocConnect(const Ref<ConnectionObject>& connection);
     void startConnection();
-    void netStatusHandler(Event& report);
-    void securityErrorHandler(Event& event);
+    void netStatusHandler(const NetStatusEvent& report);
+    void securityErrorHandler(const NetStatusEvent& event);
 
     /// A result callback for which a refusal is fatal, and which otherwise runs `step` and moves on.
     ResultCallback onSuccess(ChainStep step);
@@ -145,7 +152,7 @@ private:
     std::string host;
     Value guid = "2";
     Value token;
-    Ref<RemotingClient> con;
+    Ref<NetConnection> con;
     std::deque<Ref<ConnectionObject>> connections;
     Ref<ConnectionObject> nowConnection;
     Ref<InitializeData> initializeData;
