@@ -52,9 +52,9 @@ public:
     int get_screenWidth() const { return setup.screenWidth; }
     int get_screenHeight() const { return setup.screenHeight; }
     /// The layer above the renderer's, in screen pixels. It is touched first, and never stops.
-    Stage* get_nativeStage() const { return nativeStage; }
+    const Ref<Stage>& get_nativeStage() const { return nativeStage; }
     /// Null until the application has made one.
-    Renderer* get_renderer() const { return renderer; }
+    const Ref<Renderer>& get_renderer() const { return renderer; }
 
     std::filesystem::path resourcePath(std::string_view name) const { return setup.resourceFolder / name; }
     /// Throws, naming the file, when it cannot be read.
