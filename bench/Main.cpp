@@ -1,3 +1,4 @@
+#include "AmfBudget.h"
 #include "Budget.h"
 
 #include <string_view>
@@ -14,7 +15,7 @@ struct Group {
 
 /// Measures every group of budgets, or only the one named as the argument.
 int main(int argc, char** argv) {
-    const std::vector<Group> groups = {};
+    const std::vector<Group> groups = {{"amf", bench::measureAmf}};
     bench::Report report;
     for (const Group& group : groups) {
         if (argc < 2 || group.name == argv[1]) {

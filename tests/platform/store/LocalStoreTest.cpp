@@ -1,0 +1,87 @@
+#include "platform/store/LocalStore.h"
+#include "platform/Fixtures.h"
+#include "platform/base/File.h"
+#include "platform/base/Json.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Store : public OnLoop {
+protected:
+    ~Store() override { Object::collect(); }
+    Ref<LocalStore> open(std::string_view name = "data") const { return make<LocalStore>(folder, name); }
+
+    ScratchFolder scratch;
+    fs::path folder = scratch.path / "user";
+};
+
+TEST_F(Store, ValuesSurviveARestartWithTheirKinds) {
+    const Value values = json::parse(R"({"none": null, "empty": "", "zero": 0, "no": false, "time": 1.7e12,
+                                         "rows": [{"name": "あ", "money": 300000000}]})");
+    {
+        const auto store = open();
+        for (const auto& [key, value] : values.members()) {
+            store->set(key, value);
+        }
+        store->edit("map").set(11901, false).set(0, true);
+    }
+    Object::collect();
+
+    const auto store = open();
+    for (const auto& [key, value] : values.members()) {
+        EXPECT_EQ(store->get(key), value);
+    }
+    EXPECT_EQ(store->get("map")[11901], false);
+    EXPECT_EQ(store->get("map")[0], true);
+    EXPECT_TRUE(store->get("never").isAbsent());
+    EXPECT_TRUE(open("other")->get("zero").isAbsent());
+    EXPECT_EQ(fs::status(store->get_path()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(Store, TheLastOfManyFlushesReachesTheDiskAndNoReaderSeesHalfOfOne) {
+    const auto store = open();
+    for (int level = 0; level <= 100; ++level) {
+        store->set("level", level);
+        store->flush();
+    }
+    store->set("level", "not flushed");
+    EXPECT_TRUE(runUntil([&] { return open()->get("level") == 100; }));
+    EXPECT_THAT(log.entries, ElementsAre());
+}
+
+TEST_F(Store, EveryDamagedFileIsKeptAside) {
+    const fs::path path = open()->get_path();
+    const std::string_view damages[] = {"", "\x0a\x0b\x01\x09guid\x06", "\x04\x01"};
+    for (const std::string_view damaged : damages) {
+        file::writeAtomically(path, asBytes(damaged));
+        const auto store = open();
+        EXPECT_TRUE(store->get("guid").isAbsent());
+        store->set("guid", "new");
+        store->close();
+        EXPECT_EQ(open()->get("guid"), "new");
+    }
+    for (size_t i = 0; i < std::size(damages); ++i) {
+        EXPECT_EQ(file::readText(path.string() + ".damaged-" + std::to_string(i + 1)), damages[i]);
+        EXPECT_THAT(log.entries.at(i), HasSubstr("is damaged"));
+    }
+}
+
+TEST_F(Store, AFailedWriteIsLoggedAndTriedAgain) {
+    const auto store = open();
+    file::writeAtomically(folder, asBytes("a file where the folder should be"));
+    store->set("guid", "kept");
+    store->close();
+    EXPECT_EQ(log.entries.size(), 1U);
+
+    fs::remove(folder);
+    store->close();
+    EXPECT_EQ(open()->get("guid"), "kept");
+}
+
+} // namespace
+} // namespace platform
