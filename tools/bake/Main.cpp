@@ -2,6 +2,7 @@
 #include "bake/animations/Animations.h"
 #include "bake/pictures/Pictures.h"
 #include "bake/sound/Sound.h"
+#include "bake/stages/Stages.h"
 
 #include <iostream>
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         bake::bakePictures(bakery, pictures);
         bake::bakeAnimations(bakery);
         bake::bakeSound(bakery);
+        bake::bakeStages(bakery);
 
         bakery.removeStale();
     } catch (const std::exception& error) {
