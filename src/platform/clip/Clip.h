@@ -9,7 +9,7 @@ namespace platform {
 /// Plays an animation on the renderer's clock, also while hidden or off the stage. A new clip rests on frame 1,
 /// loops, and is untouchable; it is as large as what its present frame shows.
 /// It sends `SEQUENCE_END` each time it reaches the end of its sequence (or of the animation), looping or not.
-class Clip : public DisplayObject, public Animated {
+class Clip : public DisplayObject {
 public:
     static constexpr std::string_view SEQUENCE_END = "sequenceEnd";
 
@@ -35,9 +35,12 @@ public:
     void draw(DrawList& list, const DrawState& state) override;
 
 private:
-    bool advance(double seconds) override;
+    class Playhead;
+
+    bool advance(double seconds);
 
     Ref<ClipData> data;
+    Ref<Playhead> playhead;
     ClipSequence range;
     int currentFrame = 1;
     double sinceFrame = 0;

@@ -61,6 +61,7 @@ public:
     void set_height(double value) override;
     std::optional<Rectangle> measure(const Matrix& matrix) const override;
     DisplayObject* hitTest(Point point) override;
+    void cancelPress() override;
 
 private:
     /// The position along one axis and what moves it.
@@ -111,6 +112,7 @@ private:
     double elasticSeconds = 0.5;
     double pageSeconds = 0.5;
     std::optional<int> finger;
+    Weak<DisplayObject> touchedObject;
     Point touchStart;
     Point lastPoint;
     double lastMoveTime = 0;

@@ -40,7 +40,8 @@ private:
     void onTouch(TouchEvent& event);
     void takeFocus();
     void replaceSelection(std::u32string inserted);
-    std::string selectedText() const;
+    void copySelection() const;
+    double scrollOffset() const;
     size_t indexAt(Point point) const;
     double offsetOf(const Line& line, size_t index) const;
     void drawMarks(DrawList& list, const DrawState& state) const;

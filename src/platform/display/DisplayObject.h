@@ -54,6 +54,8 @@ public:
     /// A hidden object is not drawn, touched or counted in its parent's size.
     bool get_visible() const { return shown; }
     void set_visible(bool value) { shown = value; }
+    /// Whether it is on a stage and neither it nor an ancestor is hidden.
+    bool get_isShown() const;
 
     /// Touches pass through an untouchable object and everything in it.
     bool get_touchable() const { return takesTouches; }

@@ -21,8 +21,7 @@ struct Vertex {
 using QuadCorners = std::array<Vertex, 4>;
 
 QuadCorners makeQuad(const Rectangle& place, const Rectangle& coordinates, Color color = 0xFFFFFF, double alpha = 1);
-/// The upright box around the quads after `matrix`; none without quads.
-std::optional<Rectangle> boundsOf(std::span<const QuadCorners> quads, const Matrix& matrix);
+Rectangle boundsOf(const QuadCorners& quad);
 
 /// What an object inherits from its ancestors when it is drawn.
 struct DrawState {
@@ -30,6 +29,8 @@ struct DrawState {
     double alpha = 1;
     bool additive = false;
 };
+
+void transformQuad(QuadCorners& quad, const DrawState& state);
 
 /// One frame as a flat list of quads in target pixels, gathered into as few draw calls as the overlaps allow.
 /// It knows nothing of OpenGL, and keeps its memory from frame to frame.
@@ -47,7 +48,6 @@ public:
         Action action = Action::DRAW;
         /// Null for plain colour.
         PixelBuffer* buffer = nullptr;
-        bool additive = false;
         /// The scissor of a draw; the area of a layer.
         Rectangle clip;
         Rectangle bounds;
@@ -57,6 +57,7 @@ public:
     /// Empties the list for a frame that covers `target`.
     void reset(const Rectangle& target);
     void add(PixelBuffer* buffer, std::span<const QuadCorners> quads, const DrawState& state);
+    void addRectangle(const Rectangle& area, Color color, const DrawState& state);
 
     void pushClip(const Rectangle& area);
     void popClip() { clips.pop_back(); }
@@ -66,14 +67,17 @@ public:
 
     std::span<const Step> get_steps() const { return {steps.data(), used}; }
     int countDrawCalls() const;
+    /// Equal for two lists that give the same picture.
+    size_t digest() const;
 
 private:
-    Step& stepFor(PixelBuffer* buffer, bool additive, const Rectangle& bounds);
+    Step& stepFor(PixelBuffer* buffer, const Rectangle& bounds);
     Step& append(Action action);
 
     std::vector<Step> steps;
     size_t used = 0;
     std::vector<Rectangle> clips;
+    std::vector<QuadCorners> placed;
 };
 
 } // namespace platform

@@ -16,6 +16,9 @@ public:
     /// Fills the fan from the first point over the others. `textureMatrix` places the texture in the shape's space;
     /// beyond the texture its edge goes on.
     void fillFan(std::span<const Point> points, const Texture& texture, const Matrix& textureMatrix);
+
+    /// The four rectangles that make up a border.
+    static std::array<Rectangle, 4> sidesOf(const Rectangle& area, double thickness);
 };
 
 } // namespace platform

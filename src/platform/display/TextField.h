@@ -69,6 +69,8 @@ private:
         std::vector<QuadCorners> quads;
     };
 
+    template <class T>
+    void change(T& setting, T value);
     double sizeAt(size_t index) const;
     void layOut();
     Line breakLine(size_t begin) const;

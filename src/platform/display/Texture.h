@@ -19,7 +19,12 @@ public:
     /// Empty once disposed; nothing is drawn then.
     Bytes data;
     /// Raised by whoever changes `data`.
-    int version = 0;
+    unsigned version = 0;
+    /// Never used twice, unlike the buffer's address.
+    const std::uint64_t serial = ++made;
+
+private:
+    static inline std::uint64_t made = 0;
 };
 
 /// A rectangle of a pixel buffer, measured in points.
@@ -34,7 +39,7 @@ public:
     static Ref<Texture> fromCompressed(const Bytes& file, double scale = 1, const Callback<>& onUploaded = nullptr);
 
     /// A part of this texture, given in points.
-    Ref<Texture> region(const Rectangle& area, std::string regionName = {}) const;
+    Ref<Texture> region(const Rectangle& points, std::string regionName = {}) const;
 
     double get_width() const { return area.width / scale; }
     double get_height() const { return area.height / scale; }

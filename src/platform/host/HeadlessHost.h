@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/base/Geometry.h"
 #include "platform/host/Host.h"
 
 namespace platform {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Bytes.h"
+#include "platform/base/Geometry.h"
 #include "platform/base/Loop.h"
 #include "platform/host/Keyboard.h"
 
@@ -16,9 +17,6 @@ class PixelBuffer;
 class Renderer;
 class Stage;
 class Transport;
-struct Matrix;
-struct Point;
-struct Rectangle;
 
 enum class Device { DESKTOP, ANDROID, IOS };
 
@@ -54,7 +52,7 @@ public:
     /// The layer above the renderer's, in screen pixels. It is touched first, and never stops.
     const Ref<Stage>& get_nativeStage() const { return nativeStage; }
     /// Null until the application has made one.
-    const Ref<Renderer>& get_renderer() const { return renderer; }
+    const Ref<Renderer>& get_renderer() const;
 
     std::filesystem::path resourcePath(std::string_view name) const { return setup.resourceFolder / name; }
     /// Throws, naming the file, when it cannot be read.
@@ -86,7 +84,7 @@ protected:
     /// One frame: deferred calls, both clocks, and the destruction of what was let go.
     void runFrame(double seconds);
     /// Both layers as quads; `toTarget` leads from the screen to the target's pixels.
-    const DrawList& buildDrawList(const Matrix& toTarget);
+    const DrawList& buildDrawList(const Matrix& toTarget, bool withRenderer = true);
     void sendApplicationEvent(std::string_view type);
     void contextRestored();
 
@@ -94,7 +92,7 @@ protected:
     void beginTouch(int id, Point point);
     void moveTouch(int id, Point point);
     void endTouch(int id, Point point);
-    void hover(const Point* point);
+    void hover(std::optional<Point> point);
     /// Null while nothing has the keyboard.
     KeyboardTarget* get_keyboardTarget() const;
 

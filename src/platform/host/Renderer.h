@@ -19,7 +19,7 @@ public:
     Renderer(double stageWidth, double stageHeight, const Rectangle& screenArea,
              const Callback<Ref<DisplayObject>()>& makeRoot);
 
-    Stage* get_stage() const { return stage; }
+    Stage* get_stage() const;
     const Rectangle& get_viewPort() const { return viewPort; }
     /// Screen pixels to a point of the stage.
     double get_contentScaleFactor() const;

@@ -2,7 +2,11 @@
 
 #include "platform/host/Host.h"
 
+union SDL_Event;
+
 namespace platform {
+
+class Window;
 
 /// A host in a resizable desktop window, which shows the fixed screen letterboxed. The mouse is a finger, a drag with
 /// Ctrl adds a second one opposite it, Escape is the back key, and minimising deactivates.
@@ -25,12 +29,29 @@ public:
     void upload(PixelBuffer& buffer) override;
 
 private:
-    class Window;
-
     void browse(const std::string& address) override;
     void onTypingChanged(const Rectangle* area) override;
 
+    void waitUntil(double time);
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_Event& event);
+    void handleMouse(const SDL_Event& event);
+    void handleFinger(const SDL_Event& event);
+    void handleKeyboard(const SDL_Event& event);
+    Point toScreen(Point inWindow) const;
+    bool isResting() const;
+    void draw();
+
     std::unique_ptr<Window> window;
+    std::unique_ptr<Audio> audio;
+    std::unique_ptr<Transport> transport;
+    /// Where the mouse is on the screen, while it is over the window.
+    std::optional<Point> pointer;
+    bool mouseDown = false;
+    bool secondFingerDown = false;
+    bool activated = true;
+    /// Of what the window shows; none when it must be painted again.
+    std::optional<size_t> shownDigest;
 };
 
 } // namespace platform

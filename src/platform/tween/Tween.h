@@ -75,7 +75,7 @@ public:
 protected:
     /// The tweens that a frame has advanced, to be told once all values are set.
     struct Progress {
-        Ref<Tween> tween;
+        Tween* tween;
         bool completed;
     };
     using News = std::vector<Progress>;
@@ -96,6 +96,7 @@ private:
     void seek(double time, News& news);
     bool advance(double seconds) override;
 
+    News pendingNews;
     double elapsed = 0;
     int plays = 0;
     bool playing = false;

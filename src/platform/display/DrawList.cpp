@@ -1,0 +1,177 @@
+#include "platform/display/DrawList.h"
+
+#include "platform/display/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+/// How many draws a quad may be moved back across to join one with its own texture.
+constexpr size_t LOOK_BACK = 12;
+
+class Extent {
+public:
+    void include(float x, float y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    Rectangle rectangle() const { return {left, top, right - left, bottom - top}; }
+
+private:
+    float left = std::numeric_limits<float>::max();
+    float top = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    float bottom = std::numeric_limits<float>::lowest();
+};
+
+bool overlap(const Rectangle& one, const Rectangle& other) {
+    return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
+}
+
+/// With premultiplied colour, an alpha of 0 makes ordinary blending additive, so such quads need no draw of their own.
+void tint(QuadCorners& quad, const DrawState& state) {
+    const int weight = static_cast<int>(state.alpha * 256);
+    for (Vertex& corner : quad) {
+        for (std::uint8_t& channel : corner.color) {
+            channel = static_cast<std::uint8_t>(channel * weight >> 8);
+        }
+        if (state.additive) {
+            corner.color[3] = 0;
+        }
+    }
+}
+
+template <class T>
+void mix(size_t& digest, std::span<const T> values) {
+    const std::string_view bytes(reinterpret_cast<const char*>(values.data()), values.size_bytes());
+    digest = digest * 1099511628211U + std::hash<std::string_view>()(bytes);
+}
+
+} // namespace
+
+QuadCorners makeQuad(const Rectangle& place, const Rectangle& coordinates, Color color, double alpha) {
+    const auto channel = [&](Color bits) { return static_cast<std::uint8_t>(std::lround((bits & 0xFF) * alpha)); };
+    const std::array rgba = {channel(color >> 16), channel(color >> 8), channel(color), channel(0xFF)};
+    const auto corner = [&](double x, double y, double u, double v) {
+        return Vertex{static_cast<float>(x), static_cast<float>(y), static_cast<float>(u), static_cast<float>(v), rgba};
+    };
+    return {corner(place.x, place.y, coordinates.x, coordinates.y),
+            corner(place.right(), place.y, coordinates.right(), coordinates.y),
+            corner(place.x, place.bottom(), coordinates.x, coordinates.bottom()),
+            corner(place.right(), place.bottom(), coordinates.right(), coordinates.bottom())};
+}
+
+void transformQuad(QuadCorners& quad, const DrawState& state) {
+    for (Vertex& corner : quad) {
+        const Point point = state.matrix.apply(Point(corner.x, corner.y));
+        corner.x = static_cast<float>(point.x);
+        corner.y = static_cast<float>(point.y);
+    }
+    if (state.alpha < 1 || state.additive) {
+        tint(quad, state);
+    }
+}
+
+Rectangle boundsOf(const QuadCorners& quad) {
+    Extent extent;
+    for (const Vertex& corner : quad) {
+        extent.include(corner.x, corner.y);
+    }
+    return extent.rectangle();
+}
+
+void DrawList::reset(const Rectangle& target) {
+    used = 0;
+    clips.assign(1, target);
+}
+
+void DrawList::add(PixelBuffer* buffer, std::span<const QuadCorners> quads, const DrawState& state) {
+    if (get_clip().empty() || (buffer != nullptr && buffer->data.empty())) {
+        return;
+    }
+    placed.clear();
+    Rectangle bounds;
+    for (QuadCorners quad : quads) {
+        transformQuad(quad, state);
+        const Rectangle box = boundsOf(quad);
+        if (overlap(box, get_clip())) {
+            bounds = placed.empty() ? box : bounds.united(box);
+            placed.push_back(quad);
+        }
+    }
+    if (!placed.empty()) {
+        Step& step = stepFor(buffer, bounds);
+        step.quads.insert(step.quads.end(), placed.begin(), placed.end());
+    }
+}
+
+void DrawList::addRectangle(const Rectangle& area, Color color, const DrawState& state) {
+    const QuadCorners quad = makeQuad(area, {}, color);
+    add(nullptr, {&quad, 1}, state);
+}
+
+DrawList::Step& DrawList::stepFor(PixelBuffer* buffer, const Rectangle& bounds) {
+    for (size_t back = 1; back <= std::min(used, LOOK_BACK); ++back) {
+        Step& step = steps[used - back];
+        if (step.action == Action::DRAW && step.buffer == buffer && step.clip == get_clip()) {
+            step.bounds = step.bounds.united(bounds);
+            return step;
+        }
+        if (step.action != Action::DRAW || overlap(step.bounds, bounds)) {
+            break;
+        }
+    }
+    Step& step = append(Action::DRAW);
+    step.buffer = buffer;
+    step.bounds = bounds;
+    return step;
+}
+
+DrawList::Step& DrawList::append(Action action) {
+    if (used == steps.size()) {
+        steps.emplace_back();
+    }
+    Step& step = steps[used++];
+    step.action = action;
+    step.buffer = nullptr;
+    step.clip = get_clip();
+    step.quads.clear();
+    return step;
+}
+
+void DrawList::pushClip(const Rectangle& area) {
+    clips.push_back(area.intersected(get_clip()));
+}
+
+void DrawList::mark(Action action) {
+    if (!get_clip().empty()) {
+        append(action);
+    }
+}
+
+int DrawList::countDrawCalls() const {
+    return static_cast<int>(std::ranges::count_if(get_steps(), [](const Step& step) {
+        return step.action == Action::DRAW || step.action == Action::END_MASKED;
+    }));
+}
+
+size_t DrawList::digest() const {
+    size_t digest = 0;
+    for (const Step& step : get_steps()) {
+        const std::array<std::uint64_t, 3> identity = {static_cast<std::uint64_t>(step.action),
+                                                       step.buffer != nullptr ? step.buffer->serial : 0,
+                                                       step.buffer != nullptr ? step.buffer->version : 0};
+        mix<std::uint64_t>(digest, identity);
+        mix(digest, std::span(&step.clip, 1));
+        mix<QuadCorners>(digest, step.quads);
+    }
+    return digest;
+}
+
+} // namespace platform

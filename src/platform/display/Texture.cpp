@@ -1,0 +1,95 @@
+#include "platform/display/Texture.h"
+
+#include "platform/base/Loop.h"
+#include "platform/host/Host.h"
+
+#include <stb_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+constexpr size_t ASTC_HEADER_SIZE = 16;
+constexpr size_t ASTC_BLOCK_BYTES = 16;
+constexpr std::array<std::uint8_t, 4> ASTC_MAGIC = {0x13, 0xAB, 0xA1, 0x5C};
+
+Ref<Texture> whole(const Ref<PixelBuffer>& buffer, double scale, std::string name) {
+    return make<Texture>(buffer, Rectangle(0, 0, buffer->width, buffer->height), scale, std::move(name));
+}
+
+Ref<PixelBuffer> readAstc(const Bytes& file) {
+    if (file.size() < ASTC_HEADER_SIZE || !std::equal(ASTC_MAGIC.begin(), ASTC_MAGIC.end(), file.begin()) ||
+        file[4] == 0 || file[5] == 0) {
+        throw std::runtime_error("This is no compressed texture.");
+    }
+    const auto extent = [&](size_t at) { return file[at] | file[at + 1] << 8 | file[at + 2] << 16; };
+    auto buffer = make<PixelBuffer>();
+    buffer->blockWidth = file[4];
+    buffer->blockHeight = file[5];
+    buffer->width = extent(7);
+    buffer->height = extent(10);
+    const size_t columns = (buffer->width + buffer->blockWidth - 1) / buffer->blockWidth;
+    const size_t rows = (buffer->height + buffer->blockHeight - 1) / buffer->blockHeight;
+    if (file.size() != ASTC_HEADER_SIZE + columns * rows * ASTC_BLOCK_BYTES) {
+        throw std::runtime_error("A compressed texture is cut off.");
+    }
+    buffer->data.assign(file.begin() + ASTC_HEADER_SIZE, file.end());
+    return buffer;
+}
+
+} // namespace
+
+Texture::Texture(const Ref<PixelBuffer>& buffer, const Rectangle& pixels, double pixelsPerPoint, std::string label)
+    : source(buffer), area(pixels), scale(pixelsPerPoint), name(std::move(label)) {}
+
+Ref<Texture> Texture::fromPng(const Bytes& file, std::string name) {
+    auto buffer = make<PixelBuffer>();
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &buffer->width, &buffer->height, nullptr, 4),
+        stbi_image_free);
+    if (!pixels) {
+        throw std::runtime_error("The picture " + name + " cannot be read.");
+    }
+    const size_t size = static_cast<size_t>(buffer->width) * buffer->height * 4;
+    for (stbi_uc* pixel = pixels.get(); pixel != pixels.get() + size; pixel += 4) {
+        for (int channel = 0, alpha = pixel[3]; alpha < 255 && channel < 3; ++channel) {
+            pixel[channel] = static_cast<stbi_uc>((pixel[channel] * alpha + 127) / 255);
+        }
+    }
+    buffer->data.assign(pixels.get(), pixels.get() + size);
+    return whole(buffer, 1, std::move(name));
+}
+
+Ref<Texture> Texture::fromCompressed(const Bytes& file, double scale, const Callback<>& onUploaded) {
+    const Ref<PixelBuffer> buffer = readAstc(file);
+    if (onUploaded) {
+        Loop::post(unowned([buffer, onUploaded] {
+            Host::current().upload(*buffer);
+            onUploaded();
+        }));
+    }
+    return whole(buffer, scale, {});
+}
+
+Ref<Texture> Texture::region(const Rectangle& points, std::string regionName) const {
+    const Rectangle pixels(area.x + points.x * scale, area.y + points.y * scale, points.width * scale,
+                           points.height * scale);
+    return make<Texture>(source, pixels, scale, std::move(regionName));
+}
+
+Rectangle Texture::coordinates(const Rectangle& points) const {
+    const double wide = source->width;
+    const double high = source->height;
+    return {(area.x + points.x * scale) / wide, (area.y + points.y * scale) / high, points.width * scale / wide,
+            points.height * scale / high};
+}
+
+void Texture::dispose() {
+    source->data = Bytes();
+    ++source->version;
+}
+
+} // namespace platform

@@ -1,0 +1,150 @@
+#include "platform/host/Window.h"
+
+#include "platform/render/Painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+/// How much of the desktop's height the window takes at first.
+constexpr double DESKTOP_SHARE = 0.92;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + " (" + SDL_GetError() + ").");
+}
+
+void startVideo() {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        fail("There is no display");
+    }
+    // Without a display SDL falls back on a driver that shows nothing, which only helps whoever asked for it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+        throw std::runtime_error("There is no display.");
+    }
+    SDL_StopTextInput();
+}
+
+} // namespace
+
+Window::Window(const std::string& title, int screenWidth, int screenHeight) : screen(0, 0, screenWidth, screenHeight) {
+    try {
+        startVideo();
+        open(title);
+        makeContext();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+Window::~Window() {
+    close();
+}
+
+void Window::open(const std::string& title) {
+    SDL_Rect desktop{};
+    const double scale = SDL_GetDisplayUsableBounds(0, &desktop) == 0
+                             ? std::min({1.0, desktop.w / screen.width, desktop.h * DESKTOP_SHARE / screen.height})
+                             : 1;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              static_cast<int>(screen.width * scale), static_cast<int>(screen.height * scale),
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        fail("A window with OpenGL ES 3.0 cannot be opened");
+    }
+    SDL_SetWindowMinimumSize(window, static_cast<int>(screen.width / 4), static_cast<int>(screen.height / 4));
+}
+
+void Window::makeContext() {
+    // A driver reports a reset only to a context that asked for it, and not every driver can.
+    for (const auto notification : {SDL_GL_CONTEXT_RESET_LOSE_CONTEXT, SDL_GL_CONTEXT_RESET_NO_NOTIFICATION}) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, notification);
+        context = SDL_GL_CreateContext(window);
+        if (context != nullptr) {
+            SDL_GL_SetSwapInterval(1);
+            painter = std::make_unique<Painter>();
+            return;
+        }
+    }
+    fail("OpenGL ES 3.0 is not available");
+}
+
+void Window::close() {
+    painter.reset();
+    SDL_GL_DeleteContext(context);
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Point Window::get_size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return Point(width, height);
+}
+
+Point Window::drawableSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    return Point(width, height);
+}
+
+bool Window::get_isMinimised() const {
+    return (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+Matrix Window::fitInto(Point size) const {
+    const double scale = std::min(size.x / screen.width, size.y / screen.height);
+    return Matrix::scaling(scale, scale)
+        .then(Matrix::translation(std::round((size.x - screen.width * scale) / 2),
+                                  std::round((size.y - screen.height * scale) / 2)));
+}
+
+Matrix Window::toWindow() const {
+    return fitInto(get_size());
+}
+
+Matrix Window::toCanvas() const {
+    const double scale = std::max(1.0, fitInto(drawableSize()).a);
+    return Matrix::scaling(std::round(screen.width * scale) / screen.width,
+                           std::round(screen.height * scale) / screen.height);
+}
+
+bool Window::show(const DrawList& list) {
+    const Rectangle canvas = toCanvas().apply(screen);
+    const Point drawable = drawableSize();
+    painter->paint(list, static_cast<int>(std::lround(canvas.width)), static_cast<int>(std::lround(canvas.height)));
+    painter->present(fitInto(drawable).apply(screen), static_cast<int>(drawable.y));
+    SDL_GL_SwapWindow(window);
+    if (!Painter::contextIsLost()) {
+        return true;
+    }
+    painter.reset();
+    SDL_GL_DeleteContext(std::exchange(context, nullptr));
+    makeContext();
+    return false;
+}
+
+} // namespace platform

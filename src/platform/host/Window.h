@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/base/Geometry.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace platform {
+
+class DrawList;
+class Painter;
+
+/// A resizable desktop window with an OpenGL ES context, which shows a screen of fixed size letterboxed.
+class Window {
+public:
+    /// Throws, with one line for the player, when there is no display or no OpenGL ES.
+    Window(const std::string& title, int screenWidth, int screenHeight);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// From the screen to the canvas, which has at least the screen's resolution and the window's if that is higher.
+    Matrix toCanvas() const;
+    /// From the screen to the window's own points, in which the mouse is reported.
+    Matrix toWindow() const;
+    Point get_size() const;
+    bool get_isMinimised() const;
+    Painter& get_painter() { return *painter; }
+
+    /// Paints a list that was built for `toCanvas`. Returns false when the context was lost and has been made anew.
+    bool show(const DrawList& list);
+
+private:
+    void open(const std::string& title);
+    void makeContext();
+    void close();
+    Point drawableSize() const;
+    Matrix fitInto(Point size) const;
+
+    Rectangle screen;
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    std::unique_ptr<Painter> painter;
+};
+
+} // namespace platform

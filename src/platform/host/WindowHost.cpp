@@ -1,0 +1,265 @@
+#include "platform/host/WindowHost.h"
+
+#include "platform/audio/MixerAudio.h"
+#include "platform/base/Log.h"
+#include "platform/host/Renderer.h"
+#include "platform/host/Window.h"
+#include "platform/net/CurlTransport.h"
+#include "platform/render/Painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+namespace platform {
+
+namespace {
+
+constexpr double FRAME_MS = 1000.0 / 60;
+/// While nothing moves, a few frames a second keep timers and answers going.
+constexpr double RESTING_FRAME_MS = 200;
+/// Animations skip no more than this after a stall.
+constexpr double LONGEST_STEP_MS = 250;
+
+constexpr int MOUSE_FINGER = -1;
+constexpr int SECOND_MOUSE_FINGER = -2;
+
+struct KeyBinding {
+    SDL_Keycode code;
+    bool withControl;
+    Key key;
+};
+
+constexpr std::array<KeyBinding, 12> KEY_BINDINGS = {{
+    {SDLK_BACKSPACE, false, Key::BACKSPACE},
+    {SDLK_DELETE, false, Key::DELETE},
+    {SDLK_LEFT, false, Key::LEFT},
+    {SDLK_RIGHT, false, Key::RIGHT},
+    {SDLK_HOME, false, Key::HOME},
+    {SDLK_END, false, Key::END},
+    {SDLK_RETURN, false, Key::ENTER},
+    {SDLK_KP_ENTER, false, Key::ENTER},
+    {SDLK_a, true, Key::SELECT_ALL},
+    {SDLK_c, true, Key::COPY},
+    {SDLK_x, true, Key::CUT},
+    {SDLK_v, true, Key::PASTE},
+}};
+
+class MachineTime final : public TimeSource {
+public:
+    double now() const override { return milliseconds(std::chrono::system_clock::now()); }
+    double uptime() const override { return 100000 + milliseconds(std::chrono::steady_clock::now()) - start; }
+
+    static const MachineTime& instance() {
+        static const MachineTime time;
+        return time;
+    }
+
+private:
+    static double milliseconds(auto time) {
+        return std::chrono::duration<double, std::milli>(time.time_since_epoch()).count();
+    }
+
+    double start = milliseconds(std::chrono::steady_clock::now());
+};
+
+std::string takeText(char* text) {
+    const std::unique_ptr<char, void (*)(void*)> held(text, SDL_free);
+    return text != nullptr ? text : "";
+}
+
+} // namespace
+
+WindowHost::WindowHost(HostSetup hostSetup, const std::string& title)
+    : Host(std::move(hostSetup), MachineTime::instance(), std::random_device()()),
+      window(std::make_unique<Window>(title, get_screenWidth(), get_screenHeight())),
+      audio(std::make_unique<MixerAudio>(resourcePath(""))), transport(std::make_unique<CurlTransport>()) {}
+
+WindowHost::~WindowHost() = default;
+
+std::filesystem::path WindowHost::userDataFolder(const std::string& application) {
+    const std::string folder = takeText(SDL_GetPrefPath(nullptr, application.c_str()));
+    if (folder.empty()) {
+        throw std::runtime_error(std::string("There is no folder for the user's data (") + SDL_GetError() + ").");
+    }
+    return folder;
+}
+
+void WindowHost::run() {
+    const TimeSource& time = MachineTime::instance();
+    double previous = time.uptime() - FRAME_MS;
+    double due = time.uptime();
+    while (!get_hasExited()) {
+        waitUntil(due);
+        const double now = time.uptime();
+        hover(mouseDown ? std::nullopt : pointer);
+        runFrame(std::min(now - std::exchange(previous, now), LONGEST_STEP_MS) / 1000);
+        if (!get_hasExited() && !window->get_isMinimised()) {
+            draw();
+        }
+        due = isResting() ? now + RESTING_FRAME_MS : std::max(std::min(due, now) + FRAME_MS, now);
+    }
+}
+
+bool WindowHost::isResting() const {
+    return get_renderer() != nullptr && !get_renderer()->get_isStarted() && !mouseDown;
+}
+
+void WindowHost::waitUntil(double time) {
+    const auto millisecondsLeft = [time] {
+        return std::max(0, static_cast<int>(time - MachineTime::instance().uptime()));
+    };
+    const bool resting = isResting();
+    SDL_Event event;
+    while (!get_hasExited() && SDL_WaitEventTimeout(&event, millisecondsLeft()) != 0) {
+        Loop::guard([&] { handle(event); });
+        if (resting && SDL_PollEvent(nullptr) == 0) {
+            return;
+        }
+    }
+}
+
+void WindowHost::draw() {
+    // The picture of a stopped renderer stands still, so then only the native layer can call for painting.
+    const bool resting = isResting();
+    const DrawList& list = buildDrawList(window->toCanvas(), !resting);
+    if (const size_t digest = list.digest(); std::exchange(shownDigest, digest) == digest) {
+        return;
+    }
+    if (!window->show(resting ? buildDrawList(window->toCanvas()) : list)) {
+        shownDigest.reset();
+        contextRestored();
+    }
+}
+
+void WindowHost::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        return exit();
+    case SDL_WINDOWEVENT:
+        return handleWindow(event);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+        return handleMouse(event);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        return handleFinger(event);
+    case SDL_KEYDOWN:
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+    case SDL_TEXTEDITING_EXT:
+        return handleKeyboard(event);
+    default:
+        return;
+    }
+}
+
+void WindowHost::handleWindow(const SDL_Event& event) {
+    shownDigest.reset();
+    if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+        pointer.reset();
+    }
+    if (const bool showing = !window->get_isMinimised(); std::exchange(activated, showing) != showing) {
+        sendApplicationEvent(showing ? ACTIVATE : DEACTIVATE);
+    }
+}
+
+Point WindowHost::toScreen(Point inWindow) const {
+    return window->toWindow().inverted().value_or(Matrix()).apply(inWindow);
+}
+
+void WindowHost::handleMouse(const SDL_Event& event) {
+    const bool moved = event.type == SDL_MOUSEMOTION;
+    if (!moved && event.button.button != SDL_BUTTON_LEFT) {
+        return;
+    }
+    const Point point = toScreen(moved ? Point(event.motion.x, event.motion.y) : Point(event.button.x, event.button.y));
+    pointer = point;
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        mouseDown = true;
+        secondFingerDown = (SDL_GetModState() & KMOD_CTRL) != 0;
+    } else if (!mouseDown) {
+        return;
+    }
+    mouseDown = event.type != SDL_MOUSEBUTTONUP;
+    const auto send = moved ? &WindowHost::moveTouch : mouseDown ? &WindowHost::beginTouch : &WindowHost::endTouch;
+    (this->*send)(MOUSE_FINGER, point);
+    if (secondFingerDown) {
+        (this->*send)(SECOND_MOUSE_FINGER, Point(get_screenWidth(), get_screenHeight()) - point);
+    }
+}
+
+void WindowHost::handleFinger(const SDL_Event& event) {
+    const Point size = window->get_size();
+    const auto send = event.type == SDL_FINGERMOTION ? &WindowHost::moveTouch
+                      : event.type == SDL_FINGERDOWN ? &WindowHost::beginTouch
+                                                     : &WindowHost::endTouch;
+    (this->*send)(static_cast<int>(event.tfinger.fingerId & 0x7FFFFFFF),
+                  toScreen({event.tfinger.x * size.x, event.tfinger.y * size.y}));
+}
+
+void WindowHost::handleKeyboard(const SDL_Event& event) {
+    const std::string longComposition = event.type == SDL_TEXTEDITING_EXT ? takeText(event.editExt.text) : "";
+    KeyboardTarget* target = get_keyboardTarget();
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) {
+        clearFocus();
+        sendApplicationEvent(BACK_KEY);
+    } else if (target == nullptr) {
+        return;
+    } else if (event.type == SDL_TEXTINPUT) {
+        target->onText(event.text.text);
+    } else if (event.type != SDL_KEYDOWN) {
+        target->onComposition(event.type == SDL_TEXTEDITING ? event.edit.text : longComposition);
+    } else {
+        const bool control = (event.key.keysym.mod & KMOD_CTRL) != 0;
+        for (const KeyBinding& binding : KEY_BINDINGS) {
+            if (binding.code == event.key.keysym.sym && binding.withControl == control) {
+                target->onKey(binding.key);
+            }
+        }
+    }
+}
+
+void WindowHost::onTypingChanged(const Rectangle* area) {
+    if (area == nullptr) {
+        SDL_StopTextInput();
+        return;
+    }
+    const Rectangle inWindow = window->toWindow().apply(*area);
+    SDL_Rect candidates{static_cast<int>(inWindow.x), static_cast<int>(inWindow.y), static_cast<int>(inWindow.width),
+                        static_cast<int>(inWindow.height)};
+    SDL_SetTextInputRect(&candidates);
+    SDL_StartTextInput();
+}
+
+Audio& WindowHost::get_audio() {
+    return *audio;
+}
+
+Transport& WindowHost::get_transport() {
+    return *transport;
+}
+
+std::string WindowHost::get_clipboard() {
+    return takeText(SDL_GetClipboardText());
+}
+
+void WindowHost::set_clipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+void WindowHost::upload(PixelBuffer& buffer) {
+    window->get_painter().upload(buffer);
+}
+
+void WindowHost::browse(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) {
+        Log::warning(std::string("The browser could not be opened: ") + SDL_GetError());
+    }
+}
+
+} // namespace platform

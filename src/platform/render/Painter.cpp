@@ -1,0 +1,264 @@
+#include "platform/render/Painter.h"
+
+#include "platform/display/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+// Layers hold their top row first, like textures, and the picture is turned over only when it is presented.
+constexpr const char* QUAD_VERTICES = R"(#version 300 es
+uniform vec2 canvas;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 coordinates;
+layout(location = 2) in vec4 color;
+out vec2 at;
+out vec4 tint;
+void main() {
+    at = coordinates;
+    tint = color;
+    gl_Position = vec4(position / canvas * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* PLAIN_FRAGMENTS = R"(#version 300 es
+precision highp float;
+in vec4 tint;
+out vec4 result;
+void main() { result = tint; })";
+
+constexpr const char* TEXTURED_FRAGMENTS = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 at;
+in vec4 tint;
+out vec4 result;
+void main() { result = texture(picture, at) * tint; })";
+
+constexpr const char* COVERING_VERTICES = R"(#version 300 es
+void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); })";
+
+constexpr const char* MASK_FRAGMENTS = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+uniform sampler2D mask;
+out vec4 result;
+void main() {
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    result = texelFetch(picture, pixel, 0) * texelFetch(mask, pixel, 0).a;
+})";
+
+constexpr GLenum CONTEXT_LOST = 0x0507;
+constexpr size_t INDICES_PER_QUAD = 6;
+
+GLuint makeProgram(const char* vertexSource, const char* fragmentSource) {
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] :
+         {std::pair(GL_VERTEX_SHADER, vertexSource), std::pair(GL_FRAGMENT_SHADER, fragmentSource)}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        throw std::runtime_error("The graphics driver cannot run OpenGL ES 3.0 shaders.");
+    }
+    return program;
+}
+
+const void* bufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+GLint whole(double value) {
+    return static_cast<GLint>(std::lround(value));
+}
+
+} // namespace
+
+Painter::Painter()
+    : plainProgram(makeProgram(QUAD_VERTICES, PLAIN_FRAGMENTS)),
+      texturedProgram(makeProgram(QUAD_VERTICES, TEXTURED_FRAGMENTS)),
+      maskProgram(makeProgram(COVERING_VERTICES, MASK_FRAGMENTS)) {
+    glUseProgram(maskProgram);
+    glUniform1i(glGetUniformLocation(maskProgram, "mask"), 1);
+
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), bufferOffset(offsetof(Vertex, color)));
+    for (const GLuint attribute : {0, 1, 2}) {
+        glEnableVertexAttribArray(attribute);
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+Painter::~Painter() {
+    freeLayers();
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+    for (const GLuint program : {plainProgram, texturedProgram, maskProgram}) {
+        glDeleteProgram(program);
+    }
+}
+
+void Painter::upload(PixelBuffer& buffer) {
+    if (!buffer.data.empty()) {
+        textures.bind(buffer);
+    }
+}
+
+void Painter::freeLayers() {
+    for (const Layer& layer : layers) {
+        glDeleteFramebuffers(1, &layer.framebuffer);
+        glDeleteTextures(1, &layer.texture);
+    }
+    layers.clear();
+}
+
+void Painter::resize(int width, int height) {
+    if (width == canvasWidth && height == canvasHeight) {
+        return;
+    }
+    freeLayers();
+    canvasWidth = width;
+    canvasHeight = height;
+    for (const GLuint program : {plainProgram, texturedProgram}) {
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "canvas"), static_cast<float>(width), static_cast<float>(height));
+    }
+}
+
+void Painter::drawInto(size_t layer) {
+    while (layers.size() <= layer) {
+        Layer& added = layers.emplace_back();
+        glGenTextures(1, &added.texture);
+        glBindTexture(GL_TEXTURE_2D, added.texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, canvasWidth, canvasHeight);
+        glGenFramebuffers(1, &added.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, added.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, added.texture, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, layers[layer].framebuffer);
+}
+
+void Painter::beginLayer(size_t layer) {
+    drawInto(layer);
+    glClearColor(0, 0, 0, layer == 0 ? 1 : 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Painter::scissor(const Rectangle& area) const {
+    glScissor(whole(area.x), whole(area.y), whole(area.right()) - whole(area.x), whole(area.bottom()) - whole(area.y));
+}
+
+void Painter::sendVertices(const DrawList& list) {
+    size_t quads = 0;
+    for (const DrawList::Step& step : list.get_steps()) {
+        quads += step.quads.size();
+    }
+    if (quads > indexedQuads) {
+        indexedQuads = quads * 2;
+        std::vector<GLuint> indices;
+        for (GLuint first = 0; first < indexedQuads * 4; first += 4) {
+            indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
+                     GL_STATIC_DRAW);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * sizeof(QuadCorners)), nullptr, GL_STREAM_DRAW);
+    GLintptr offset = 0;
+    for (const DrawList::Step& step : list.get_steps()) {
+        const auto size = static_cast<GLsizeiptr>(std::span(step.quads).size_bytes());
+        glBufferSubData(GL_ARRAY_BUFFER, offset, size, step.quads.data());
+        offset += size;
+    }
+}
+
+void Painter::paint(const DrawList& list, int width, int height) {
+    textures.sweep();
+    resize(width, height);
+    sendVertices(list);
+    glViewport(0, 0, width, height);
+    beginLayer(0);
+    glEnable(GL_SCISSOR_TEST);
+
+    size_t layer = 0;
+    size_t firstQuad = 0;
+    for (const DrawList::Step& step : list.get_steps()) {
+        scissor(step.clip);
+        switch (step.action) {
+        case DrawList::Action::DRAW:
+            glUseProgram(step.buffer != nullptr ? texturedProgram : plainProgram);
+            if (step.buffer != nullptr) {
+                textures.bind(*step.buffer);
+            }
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(step.quads.size() * INDICES_PER_QUAD), GL_UNSIGNED_INT,
+                           bufferOffset(firstQuad * INDICES_PER_QUAD * sizeof(GLuint)));
+            firstQuad += step.quads.size();
+            break;
+        case DrawList::Action::BEGIN_MASK:
+        case DrawList::Action::BEGIN_MASKED:
+            beginLayer(++layer);
+            break;
+        case DrawList::Action::END_MASKED:
+            layMasked(layer);
+            layer -= 2;
+            break;
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Painter::layMasked(size_t maskedLayer) {
+    drawInto(maskedLayer - 2);
+    glUseProgram(maskProgram);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, layers[maskedLayer - 1].texture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, layers[maskedLayer].texture);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void Painter::present(const Rectangle& area, int windowHeight) const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layers.at(0).framebuffer);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, canvasWidth, canvasHeight, whole(area.x), windowHeight - whole(area.y), whole(area.right()),
+                      windowHeight - whole(area.bottom()), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+Picture Painter::read() const {
+    Bytes pixels(static_cast<size_t>(canvasWidth) * canvasHeight * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layers.at(0).framebuffer);
+    glReadPixels(0, 0, canvasWidth, canvasHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return {canvasWidth, canvasHeight, std::move(pixels)};
+}
+
+void Painter::finish() {
+    glFinish();
+}
+
+bool Painter::contextIsLost() {
+    return glGetError() == CONTEXT_LOST;
+}
+
+} // namespace platform

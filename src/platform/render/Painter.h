@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/display/DrawList.h"
+#include "platform/render/Picture.h"
+#include "platform/render/TextureCache.h"
+
+namespace platform {
+
+/// Turns draw lists into pictures with OpenGL ES 3.0. It needs its context to be current for all its life; after a
+/// lost context, make a new one and the textures come back as they are drawn.
+class Painter {
+public:
+    Painter();
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    void upload(PixelBuffer& buffer);
+    /// Paints the list, over black, into a canvas of the given size.
+    void paint(const DrawList& list, int width, int height);
+    /// Scales the canvas into a rectangle of the window, which is black around it.
+    void present(const Rectangle& area, int windowHeight) const;
+    Picture read() const;
+
+    /// Waits until everything asked for has been drawn.
+    static void finish();
+    /// Whether the driver has reported a reset.
+    static bool contextIsLost();
+
+private:
+    /// A picture that can be drawn into. The first is the canvas; each open mask takes two more.
+    struct Layer {
+        unsigned texture = 0;
+        unsigned framebuffer = 0;
+    };
+
+    void resize(int width, int height);
+    void freeLayers();
+    void drawInto(size_t layer);
+    void beginLayer(size_t layer);
+    void scissor(const Rectangle& area) const;
+    void sendVertices(const DrawList& list);
+    void layMasked(size_t maskedLayer);
+
+    TextureCache textures;
+    std::vector<Layer> layers;
+    int canvasWidth = 0;
+    int canvasHeight = 0;
+    unsigned plainProgram;
+    unsigned texturedProgram;
+    unsigned maskProgram;
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    size_t indexedQuads = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,115 @@
+#include "platform/StageFixture.h"
+#include "platform/controls/SlicedImage.h"
+#include "platform/display/Image.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Texture.h"
+#include "platform/render/Picture.h"
+#include "platform/render/TextureCache.h"
+
+namespace platform {
+namespace {
+
+MATCHER_P(IsColor, wanted, "") {
+    *result_listener << "which is 0x" << std::hex << arg;
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<int>(arg >> shift & 0xFF) - (wanted >> shift & 0xFF)) <= 3;
+    });
+}
+
+/// 6 x 6: red on the two outer rings, blue in the middle.
+Ref<Texture> framedTexture() {
+    const auto buffer = make<PixelBuffer>();
+    buffer->width = buffer->height = 6;
+    for (int i = 0; i < 36; ++i) {
+        const bool middle = i % 6 / 2 == 1 && i / 12 == 1;
+        buffer->data.insert(buffer->data.end(),
+                            {std::uint8_t(middle ? 0 : 255), 0, std::uint8_t(middle ? 255 : 0), 255});
+    }
+    return make<Texture>(buffer, Rectangle(0, 0, 6, 6), 1);
+}
+
+/// An .astc file of one 4 x 4 block that is green throughout.
+Bytes greenAstc() {
+    return {0x13, 0xAB, 0xA1, 0x5C, 4,    4,    1,    4,    0, 0, 4,    0,    0, 1, 0,    0,
+            0xFC, 0xFD, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF};
+}
+
+using Pixels = StageFixture;
+
+TEST_F(Pixels, AlphaBlendingClipsAndMasks) {
+    renderer->get_stage()->set_color(0x004000);
+    place(root, make<Quad>(50, 50, 0xFF0000))->set_alpha(0.5);
+    const auto glow = place(root, make<Sprite>(), 50, 0);
+    glow->set_blendMode(BlendMode::ADD);
+    place(glow, make<Quad>(50, 50, 0x0040FF));
+    const auto clipped = place(root, make<Sprite>(), 100, 0);
+    clipped->set_clipRect(Rectangle(0, 0, 20, 20));
+    place(clipped, make<Quad>(50, 50));
+
+    const auto masked = place(root, make<Sprite>(), 0, 100);
+    const auto fade = make<Quad>(100, 100);
+    fade->setVerticalFade(1, 0);
+    masked->set_mask(fade);
+    const auto inner = place(masked, make<Sprite>());
+    inner->set_mask(make<Quad>(50, 100));
+    place(inner, make<Quad>(200, 100, 0xFF40FF));
+
+    const Picture picture = host.screenshot();
+    EXPECT_THAT(picture.at(25, 25), IsColor(0x802000));
+    EXPECT_THAT(picture.at(75, 25), IsColor(0x0080FF));
+    EXPECT_THAT(picture.at(119, 19), IsColor(0xFFFFFF));
+    EXPECT_THAT(picture.at(120, 19), IsColor(0x004000));
+    EXPECT_THAT(picture.at(25, 150), IsColor(0x7E407E));
+    EXPECT_THAT(picture.at(75, 150), IsColor(0x004000));
+}
+
+TEST_F(Pixels, SlicesKeepTheirBordersAndAFanMayBeConcave) {
+    const auto frame = place(root, make<SlicedImage>(framedTexture(), Rectangle(2, 2, 2, 2)));
+    frame->set_width(100);
+    frame->set_height(60);
+    const auto fan = place(root, make<Shape>(), 100, 150);
+    const std::array<Point, 5> threeQuarters = {{{0, 0}, {0, -40}, {40, 0}, {0, 40}, {-40, 0}}};
+    fan->fillFan(threeQuarters, *Texture::fromCompressed(greenAstc()), {});
+
+    const Picture picture = host.screenshot();
+    EXPECT_THAT(picture.at(1, 30), IsColor(0xFF0000));
+    EXPECT_THAT(picture.at(2, 30), IsColor(0x0000FF));
+    EXPECT_THAT(picture.at(98, 58), IsColor(0xFF0000));
+    EXPECT_THAT(picture.at(90, 160), IsColor(0x00FF00));
+    EXPECT_THAT(picture.at(90, 140), IsColor(0x000000));
+}
+
+TEST_F(Pixels, BatchingJoinsDrawsButNeverChangesWhatIsOnTop) {
+    const auto texture = framedTexture();
+    for (int row = 0; row < 10; ++row) {
+        place(root, make<Image>(texture), 0, row * 20);
+        place(root, make<Quad>(2, 2, 0x00FF00), 0, row * 20);
+    }
+    EXPECT_EQ(host.drawList().countDrawCalls(), 3);
+    place(root, make<Image>(texture));
+    const Picture picture = host.screenshot();
+    EXPECT_THAT(picture.at(0, 0), IsColor(0xFF0000));
+    EXPECT_THAT(picture.at(0, 20), IsColor(0x00FF00));
+}
+
+TEST_F(Pixels, ACompressedTextureUploadsLaterAndSurvivesALostContext) {
+    const auto texture = Texture::fromCompressed(greenAstc(), 0.5, unowned([&] { log.emplace_back("uploaded"); }));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(place(root, make<Image>(texture))->get_width(), 8);
+    EXPECT_EQ(decodeAstc(*texture->get_buffer())[1], 255);
+    host.step();
+    host.screenshot();
+    note(renderer, Renderer::CONTEXT_CREATED, "restored");
+    host.loseContext();
+    EXPECT_THAT(host.screenshot().at(6, 6), IsColor(0x00FF00));
+    EXPECT_THAT(log, testing::ElementsAre("uploaded", "restored"));
+
+    texture->dispose();
+    EXPECT_THAT(host.screenshot().at(6, 6), IsColor(0x000000));
+    Bytes cutOff = greenAstc();
+    cutOff.pop_back();
+    EXPECT_THROW(Texture::fromCompressed(cutOff), std::runtime_error);
+}
+
+} // namespace
+} // namespace platform
