@@ -76,8 +76,13 @@ std::string Atlas::texture() const {
     const size_t header = file.size();
     // A block of one colour, transparent black.
     const std::string empty = std::string("\xFC\xFD\xFF\xFF\xFF\xFF\xFF\xFF") + std::string(8, '\0');
-    for (int block = 0; block < columns * rows; ++block) {
-        file += empty;
+    std::string emptyRow;
+    for (int column = 0; column < columns; ++column) {
+        emptyRow += empty;
+    }
+    file.reserve(header + emptyRow.size() * rows);
+    for (int row = 0; row < rows; ++row) {
+        file += emptyRow;
     }
     for (const auto& [tile, column, row] : places) {
         const size_t line = static_cast<size_t>(tile->get_blocksWide()) * Tile::BLOCK_BYTES;
