@@ -63,7 +63,7 @@ void addGroup(Entries& entries, const Path& file, const toml::table& group, cons
     }
 }
 
-/// An item's icon is described where the item is.
+/// An item's icon is described where the item is, unless a table has a drawing for it.
 void addItems(Entries& entries, const Path& file) {
     const toml::table master = readTable(file);
     for (size_t index = 0; const toml::table* item = master["item"][index].as_table(); ++index) {
@@ -72,7 +72,7 @@ void addItems(Entries& entries, const Path& file) {
         const std::string number = std::to_string(1000 + id - (isSymbol ? FIRST_SYMBOL : FIRST_ITEM)).substr(1);
         const toml::table look{
             {"svg", isSymbol ? "templates/symbol.svg" : "templates/item.svg"}, {"w", 100}, {"h", 100}};
-        addEntry(entries, (isSymbol ? "SymbolIcon" : "ItemIcon") + number, {file, "item", overlaid(*item, look)});
+        entries.emplace((isSymbol ? "SymbolIcon" : "ItemIcon") + number, Entry{file, "item", overlaid(*item, look)});
     }
 }
 
