@@ -21,6 +21,7 @@ namespace {
 constexpr double MIDDLE = 0.365;
 /// The emoji font holds bitmaps of 136 x 128, for an em of 109.
 constexpr int EMOJI_EM = 109;
+constexpr int EMOJI_ADVANCE = 136;
 constexpr int EMOJI_SIDE = 128;
 
 Path findFont(const std::string& family) {
@@ -149,7 +150,7 @@ Bitmap drawEmoji(const std::string& emoji) {
     int width = 0;
     int height = 0;
     pango_layout_get_pixel_size(layout.get(), &width, &height);
-    if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0 || width < EMOJI_SIDE || width > EMOJI_SIDE * 3 / 2) {
+    if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0 || std::abs(width - EMOJI_ADVANCE) > 1) {
         throw std::runtime_error("\"" + emoji + "\" is not one emoji of the colour font");
     }
 
