@@ -147,6 +147,9 @@ Bitmap drawEmoji(const std::string& emoji) {
     pango_font_description_set_absolute_size(font.get(), EMOJI_EM * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font.get());
     pango_layout_set_text(layout.get(), emoji.c_str(), -1);
+    const auto attributes = owned(pango_attr_list_new(), pango_attr_list_unref);
+    pango_attr_list_insert(attributes.get(), pango_attr_fallback_new(FALSE));
+    pango_layout_set_attributes(layout.get(), attributes.get());
     int width = 0;
     int height = 0;
     pango_layout_get_pixel_size(layout.get(), &width, &height);
