@@ -1,5 +1,6 @@
 #include "AmfBudget.h"
 #include "Budget.h"
+#include "SpriteBudget.h"
 
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ struct Group {
 
 /// Measures every group of budgets, or only the one named as the argument.
 int main(int argc, char** argv) {
-    const std::vector<Group> groups = {{"amf", bench::measureAmf}};
+    const std::vector<Group> groups = {{"sprites", bench::measureSprites}, {"amf", bench::measureAmf}};
     bench::Report report;
     for (const Group& group : groups) {
         if (argc < 2 || group.name == argv[1]) {
