@@ -36,8 +36,8 @@ Drawings::Drawings(const Stage& stage) : file(filesOf(stage).back()) {
 }
 
 std::vector<Path> Drawings::filesOf(const Stage& stage) {
-    const Path folder = stage.file.parent_path();
-    return {folder / "props.svg", folder / "blocks.svg", Path(stage.file).replace_extension(".svg")};
+    const Path folder = stage.file.parent_path().parent_path() / "art/shared";
+    return {folder / "scenery.svg", folder / "blocks.svg", Path(stage.file).replace_extension(".svg")};
 }
 
 std::string Drawings::use(const std::string& id, const std::string& transform) const {
