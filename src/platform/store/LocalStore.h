@@ -27,6 +27,7 @@ public:
     /// Absent for a key that was never written.
     Value get(std::string_view key) const { return data[key]; }
     void set(std::string_view key, Value value) { data.set(key, std::move(value)); }
+    void remove(std::string_view key) { data.remove(key); }
     /// The value itself, to be changed in place. The reference holds until another key is added.
     Value& edit(std::string_view key) { return data.edit(key); }
 

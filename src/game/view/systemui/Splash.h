@@ -15,7 +15,7 @@ public:
     Splash(Sprite* parent, double screenWidth, double screenHeight);
 
     /// A count out of `GameConfig::loadingMax`. Like `clear`, it does nothing once the splash has closed.
-    void setProgress(double value);
+    void setProgress(int value);
     /// Start-up is complete: offers the start tap.
     void clear();
     /// The start tap will play the prologue.
@@ -39,8 +39,9 @@ private:
     Ref<Sprite> titleLayer;
     Ref<Sprite> titleFrame;
     Ref<Clip> movie;
+    /// The start button over its glow.
+    Ref<Sprite> startLayer;
     Ref<Image> startEffect;
-    Ref<Image> startBt;
     Ref<SplashProgress> progress;
     Ref<Prologue> prologue;
     Ref<Tween> opening;

@@ -20,7 +20,7 @@ public:
     void dispose() override;
 
 private:
-    void addPicture(Sprite* face, const std::string& name, const Point& box = {});
+    Ref<Image> addPicture(Sprite* face, const std::string& name);
     void onTouch(TouchEvent& event);
 
     Callback<> callBack;

@@ -107,7 +107,7 @@ private:
     /// What showed before the running switch, to be put back when its target is replaced.
     bool fieldWasVisible = false;
     bool cosmosWasVisible = true;
-    /// False from the opening of a page until `cloudOut`.
+    /// Whether `cloudOut` has come since the running switch began.
     bool hasFlightEnded = false;
 };
 

@@ -71,6 +71,7 @@ private:
     void buildIcons(Sprite* imageLayer);
     void buildButtons(Sprite* imageLayer);
     void buildTexts();
+    void placeEnergyText();
     void enableButtons(bool value);
     void slideTo(double y);
 

@@ -1,0 +1,33 @@
+#include "game/view/ui/DebugClock.h"
+
+#include "game/component/PartsManager.h"
+#include "game/core/Utility.h"
+#include "game/model/datas/UserData.h"
+#include "platform/base/Loop.h"
+
+namespace game {
+
+DebugClock::DebugClock(Sprite* parent) {
+    PartsManager::place(parent, this, 0, GameConfig::headerHeight);
+    set_touchable(false);
+    const auto plate = make<Quad>(320, 200, 0x0E2942);
+    plate->set_alpha(0.5);
+    addChild(plate);
+    double y = 0;
+    for (Ref<TextBox>& line : lines) {
+        line = PartsManager::addTextBox(this, 10, y, 100, 20);
+        y += 24;
+    }
+}
+
+void DebugClock::refresh() {
+    const PlayerStatus& status = *GameConfig::userData->status;
+    lines[0]->set_text("ログインTime:" + Utility::setDateFullFormat(status.logindate));
+    lines[1]->set_text("ログイン経過:" + Utility::setDateFullFormat(status.logindate + status.loginLocalTime));
+    lines[2]->set_text("スマホのTime:" + Utility::setDateFullFormat(Loop::now()));
+    lines[3]->set_text("スタミナTime:" + Utility::setDateFullFormat(status.staminaLastaccess));
+    lines[4]->set_text("リカバリTime:" + std::to_string(Utility::setDateTimeSeconds(status.nextRecoveryStaminaSec)));
+    lines[5]->set_text("ローカルTime:" + std::to_string(Utility::setDateTimeSeconds(status.localTime)));
+}
+
+} // namespace game
