@@ -20,7 +20,7 @@ struct Settings {
     std::string productionAddress = "https://game.talvessa.example/ORVEL/apphome/htdocs/";
     std::string developmentAddress = "https://dev.talvessa.example/ORVEL/apphome/htdocs/";
     /// Sent with the login, before the server has given a token.
-    std::string initialToken = "orvelt";
+    std::string initialToken = "talves";
 
     /// Host names, without a scheme: the game's own site and the two share pages.
     std::string siteHost = "www.talvessa.example";
