@@ -51,9 +51,7 @@ void Starter::init() {
     if (GameConfig::showDebugWindow) {
         addChild(GameConfig::debugWindow);
     }
-    // Each server has a store of its own, since an account exists on one of them only.
-    GameConfig::shared_obj =
-        make<LocalStore>(host.get_dataFolder(), GameConfig::serverTestMode ? "orvelDataTest" : "orvelData");
+    GameConfig::shared_obj = make<LocalStore>(host.get_dataFolder(), storeName(GameConfig::serverTestMode));
     GameConfig::soundManager = make<SoundManager>();
     GameConfig::soundManager->setVolumeControl();
     TestInformation::create();

@@ -17,6 +17,8 @@ public:
 
     static void main();
 
+    /// Each server has a local store of its own, since an account exists on one of them only.
+    static std::string_view storeName(bool testServer) { return testServer ? "orvelDataTest" : "orvelData"; }
     /// The largest rectangle of the stage's shape, centred on a screen of that size.
     static Rectangle letterbox(int width, int height);
 
