@@ -16,7 +16,7 @@ struct Method;
 /// identical call again, so a call that is repeated because its answer was lost is applied once.
 class GameServer {
 public:
-    static constexpr const char* DEFAULT_INITIAL_TOKEN = "talves";
+    static constexpr const char* DEFAULT_INITIAL_TOKEN = "orvelt";
     /// The name of the database inside a data folder.
     static constexpr const char* DATABASE_NAME = "server.sqlite";
     static constexpr size_t MAX_REQUEST_BYTES = 16384;
@@ -53,7 +53,6 @@ public:
 private:
     platform::amf::Message answer(const platform::amf::Message& call);
     platform::Value perform(const Method& method, const platform::Value& arguments);
-    Player logIn(const platform::Value& guid, const std::string& token);
 
     std::string initialToken;
     std::function<Time()> clock;

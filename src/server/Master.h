@@ -15,6 +15,8 @@ constexpr int TOOL_WARP = 40004;
 constexpr int TOOL_TAKUHAI = 40005;
 constexpr int TOOL_TRUNKITEM = 40006;
 constexpr int TOOL_TRUNKCARD = 40007;
+/// The shop of the client counts on this.
+constexpr int SLOTS_PER_EXPANSION = 10;
 
 constexpr int SYMBOL_COUNT = 20;
 /// The item that is star symbol `number`, from 1.

@@ -22,7 +22,7 @@ public:
     /// Walks from one node of a stage to another by the shortest way.
     Value walk(int stage, int from, int to);
     Value search(int node);
-    /// Plays a new account's tutorial, with the calls that the game makes, until that progress is the saved one.
+    /// Plays the tutorial on, with the calls that the game makes, until that progress is the saved one.
     void playTutorial(int untilProgress);
 
     server::GameServer& server;
