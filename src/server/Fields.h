@@ -21,7 +21,9 @@ template <class Actual, class Struct>
 concept Of = std::same_as<std::remove_const_t<Actual>, Struct>;
 
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires {
+    typename T::mapped_type;
+};
 template <class T>
 concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 

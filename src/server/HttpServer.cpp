@@ -48,15 +48,15 @@ HttpServer::HttpServer(GameServer& game, std::string listenHost, int listenPort)
     http->set_keep_alive_max_count(1);
     http->set_tcp_nodelay(true);
     http->set_payload_max_length(GameServer::MAX_REQUEST_BYTES);
-    http->Post(std::string(BASE_PATH) + GATEWAY_SCRIPT,
-               [&game](const httplib::Request& request, httplib::Response& response,
-                       const httplib::ContentReader& readBody) {
-                   if (request.is_multipart_form_data()) {
-                       response.status = 415;
-                   } else {
-                       serveGateway(game, response, readBody);
-                   }
-               });
+    http->Post(
+        std::string(BASE_PATH) + GATEWAY_SCRIPT,
+        [&game](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& readBody) {
+            if (request.is_multipart_form_data()) {
+                response.status = 415;
+            } else {
+                serveGateway(game, response, readBody);
+            }
+        });
 
     if (listenPort == 0) {
         port = http->bind_to_any_port(host);

@@ -5,6 +5,8 @@
 #include "server/rules/Story.h"
 #include "support/ServerClient.h"
 
+#include <algorithm>
+
 namespace support {
 
 using server::Player;

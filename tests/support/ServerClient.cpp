@@ -3,6 +3,8 @@
 #include "platform/base/Json.h"
 #include "platform/base/Text.h"
 
+#include <algorithm>
+
 namespace support {
 
 namespace amf = platform::amf;
@@ -74,9 +76,8 @@ void ServerClient::playTutorial(int untilProgress) {
     };
     const auto gatherForTopQuest = [&] {
         const int wanted = topQuest()["deliveryItemId"].toInt();
-        const auto& place = *std::ranges::find_if(master.stages.at(1).items, [&](const auto& entry) {
-            return std::ranges::count(entry.second, wanted) > 0;
-        });
+        const auto& place = *std::ranges::find_if(
+            master.stages.at(1).items, [&](const auto& entry) { return std::ranges::count(entry.second, wanted) > 0; });
         while (!topQuest()["isDelivery"].toBool()) {
             land();
             walk(1, server::SHIP_NODE, place.first);
@@ -95,7 +96,10 @@ void ServerClient::playTutorial(int untilProgress) {
         {301, land},
         {302, {}},
         {303, {}},
-        {304, [&] { call("Stage.getNodeDetail", {node, ""}); }},
+        {304,
+         [&] {
+             call("Stage.getNodeDetail", {node, ""});
+         }},
         {305, {}},
         {402, [&] { walk(1, server::SHIP_NODE, node), search(node); }},
         {403, {}},
@@ -115,11 +119,15 @@ void ServerClient::playTutorial(int untilProgress) {
         {801, [&] { gatherForTopQuest(), clearTopQuest(); }},
         {901, readTopMail},
         {902, {}},
-        {1004, [&] {
+        {1004,
+         [&] {
              call("Labo.getRoulette", {master.tutorial.recipe});
              call("Labo.useCard", {master.tutorial.recipe, master.tutorial.card});
          }},
-        {1005, [&] { call("Labo.executeSynthesis", {master.tutorial.recipe, 1}); }},
+        {1005,
+         [&] {
+             call("Labo.executeSynthesis", {master.tutorial.recipe, 1});
+         }},
         {1101, {}},
         {1201, readTopMail},
         {1299, {}},

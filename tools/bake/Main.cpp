@@ -1,5 +1,6 @@
 #include "bake/Bakery.h"
 #include "bake/animations/Animations.h"
+#include "bake/master/Master.h"
 #include "bake/pictures/Pictures.h"
 #include "bake/sound/Sound.h"
 #include "bake/stages/Stages.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     }
     try {
         bake::Bakery bakery(argv[1], argv[2], argv[3]);
+        bake::bakeMaster(bakery);
         bake::bakePictures(bakery, pictures);
         bake::bakeAnimations(bakery);
         bake::bakeSound(bakery);

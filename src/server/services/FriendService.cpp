@@ -23,7 +23,9 @@ int stageOf(const Player& player) {
 
 /// A computer player has room for everyone, so only the real side of such a friendship is stored.
 void befriend(Call& call, Player& other) {
-    const auto hasRoom = [&](const Player& player) { return std::ssize(player.friends) < call.master.rules.maxFriends; };
+    const auto hasRoom = [&](const Player& player) {
+        return std::ssize(player.friends) < call.master.rules.maxFriends;
+    };
     require(hasRoom(call.player), "フレンドがいっぱいです。");
     require(hasRoom(other), "相手のフレンドがいっぱいです。");
     call.player.friends.insert(other.id);

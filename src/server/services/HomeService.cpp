@@ -96,10 +96,11 @@ Value getPlayerItemBox(Call& call) {
             }
         }
     }
-    return Value::record({{"itemList", items},
-                          {"cardList", holdings::rows(player.cards, "card_id")},
-                          {"toolList", holdings::rows(player.tools, "id")},
-                          {"recipeList", holdings::slotRows({player.recipes.begin(), player.recipes.end()}, "recipe_id")}});
+    return Value::record(
+        {{"itemList", items},
+         {"cardList", holdings::rows(player.cards, "card_id")},
+         {"toolList", holdings::rows(player.tools, "id")},
+         {"recipeList", holdings::slotRows({player.recipes.begin(), player.recipes.end()}, "recipe_id")}});
 }
 
 Value selectStage(Call& call) {

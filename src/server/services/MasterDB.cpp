@@ -80,8 +80,10 @@ Value rewardRows(const Master& master) {
     Value rows = Value::list();
     for (const auto& [id, letter] : master.letters) {
         for (const Reward& gift : letter.gives) {
-            rows.push(Value::record(
-                {{"rewardId", id}, {"type", static_cast<int>(gift.type)}, {"contentId", gift.id}, {"num", gift.count}}));
+            rows.push(Value::record({{"rewardId", id},
+                                     {"type", static_cast<int>(gift.type)},
+                                     {"contentId", gift.id},
+                                     {"num", gift.count}}));
         }
     }
     return rows;

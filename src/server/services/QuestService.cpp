@@ -52,7 +52,10 @@ Value deliver(Call& call, const QuestList& listed) {
     if (quest.id == story::FIRST_QUEST) {
         story::reach(player, story::FIRST_QUEST_CLEARED);
     }
-    return rewardFields(quest.gives).set("money", player.coins).set("kakin_stone", player.gems).set("bonusMoney", bonus);
+    return rewardFields(quest.gives)
+        .set("money", player.coins)
+        .set("kakin_stone", player.gems)
+        .set("bonusMoney", bonus);
 }
 
 Value getQuestList(Call& call) {

@@ -21,11 +21,12 @@ Value buyTool(Call& call) {
     const Master::Goods& tool = known(call.master.tools, call.parameters.number(0));
     const int count = call.parameters.number(1, 1, MAX_TOOLS_AT_ONCE);
     if (tool.id == TOOL_KAIHUKUA) {
-        require(count == 1 && calendar::day(player.drinkBought) != calendar::day(call.now), "１日に１本しか買えません。");
+        require(count == 1 && calendar::day(player.drinkBought) != calendar::day(call.now),
+                "１日に１本しか買えません。");
         player.drinkBought = call.now;
     } else if (tool.id == TOOL_TRUNKITEM || tool.id == TOOL_TRUNKCARD) {
-        const int room = tool.id == TOOL_TRUNKITEM ? rules.maxItemSlots - player.itemSlots
-                                                   : rules.maxCardSlots - player.cardSlots;
+        const int room =
+            tool.id == TOOL_TRUNKITEM ? rules.maxItemSlots - player.itemSlots : rules.maxCardSlots - player.cardSlots;
         require(count * SLOTS_PER_EXPANSION <= room, "これ以上は拡張できません。");
     }
     return sell(player, tool, player.tools, count);

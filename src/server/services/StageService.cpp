@@ -356,8 +356,9 @@ Value getNodeDetail(Call& call) {
     if (stage.towns.contains(node)) {
         answer.set("shopList", shopOf(call, stage.towns.at(node)));
     } else if (stage.items.contains(node) || stage.cards.contains(node)) {
-        answer.set(stage.items.contains(node) ? "itemList" : "cardList",
-                   Value::listOf(yieldOf(call, node), [](int id) { return Value::record({{"id", id}}); }));
+        answer.set(stage.items.contains(node) ? "itemList" : "cardList", Value::listOf(yieldOf(call, node), [](int id) {
+                       return Value::record({{"id", id}});
+                   }));
     }
     return answer;
 }

@@ -33,8 +33,15 @@ enum Kind { ITEM = 1, RECIPE, CARD, TOOL };
 constexpr int HIDDEN_RECIPES[] = {21911, 20064, 21912, 20022, 21913, 20020, 20081, 20084, 21914};
 /// The names that the tutorial and the notices look for or print.
 constexpr std::string_view NAMED_BY_THE_GAME[] = {
-    "モチャの実", "うっとりオイルのレシピ", "ボンジュールの塔のレシピ", "失敗→成功（強）", "神の山",
-    "王冠の霊廟", "自由の象徴",             "でっかい顔の像",           "冒険の記憶",
+    "モチャの実",
+    "うっとりオイルのレシピ",
+    "ボンジュールの塔のレシピ",
+    "失敗→成功（強）",
+    "神の山",
+    "王冠の霊廟",
+    "自由の象徴",
+    "でっかい顔の像",
+    "冒険の記憶",
 };
 /// The texts that the game shows, as first and last ids.
 constexpr std::pair<int, int> SHOWN_TEXTS[] = {
@@ -277,8 +284,8 @@ void Converter::readMails() {
 void Converter::readQuests() {
     const Entry source = file("quests.toml");
     int kind = 0;
-    for (const auto& quests : {source["tutorial"].elements(2, 2), source["event"].elements(),
-                               source["daily"].elements()}) {
+    for (const auto& quests :
+         {source["tutorial"].elements(2, 2), source["event"].elements(), source["daily"].elements()}) {
         for (const Entry& quest : quests) {
             Value row = Value::record({{"kind", kind},
                                        {"wants", amount(quest["wants"])},
