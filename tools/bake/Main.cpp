@@ -12,17 +12,14 @@ int main(int argc, char** argv) {
     bool isUnderstood = argc >= 4;
     for (int i = 4; i < argc; ++i) {
         const std::string_view option = argv[i];
-        if (option == "--draft") {
-            pictures.isDraft = true;
-        } else if (option == "--contact-sheets" && i + 1 < argc) {
+        if (option == "--contact-sheets" && i + 1 < argc) {
             pictures.contactSheets = argv[++i];
         } else {
             isUnderstood = false;
         }
     }
     if (!isUnderstood) {
-        std::cerr
-            << "usage: talvessa-bake PROJECT_FOLDER OUTPUT_FOLDER CACHE_FOLDER [--draft] [--contact-sheets FOLDER]\n";
+        std::cerr << "usage: talvessa-bake PROJECT_FOLDER OUTPUT_FOLDER CACHE_FOLDER [--contact-sheets FOLDER]\n";
         return 2;
     }
     try {

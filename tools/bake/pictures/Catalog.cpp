@@ -123,30 +123,15 @@ std::string templateOf(const Bakery& bakery, const toml::table& values, const st
     return readFile(bakery.source("art") / values["svg"].value_or(ownFile));
 }
 
-Entry draftEntry(const ListedName& listed) {
-    const bool isBackdrop = listed.name.ends_with("BackGround") || listed.name == "PROLOGUE";
-    const int side = listed.name.starts_with("HomeTopBase")        ? 1026
-                     : listed.name.find("Bt") != std::string::npos ? 200
-                                                                   : 96;
-    return {"draft", listed.sheet,
-            toml::table{{"w", isBackdrop ? 720 : side},
-                        {"h", isBackdrop ? 1280 : side},
-                        {"draw", isBackdrop ? R"(<rect width="100%" height="100%" fill="#123053"/>)"
-                                            : R"(<rect width="100%" height="100%" fill="#5a8fc0" opacity=".4"/>)"}}};
-}
-
 } // namespace
 
-Catalog::Catalog(const Bakery& bakery, const std::vector<ListedName>& names, bool isDraft) {
+Catalog::Catalog(const Bakery& bakery, const std::vector<ListedName>& names) {
     const SymbolLibrary symbols({bakery.source("art/shared"), bakery.source("art/cast")});
     Entries entries = readEntries(bakery);
     for (const ListedName& listed : names) {
         const auto& [name, sheet] = listed;
         const char look = entries.contains(name) ? '\0' : lookOf(name);
         const std::string base = look == '\0' ? name : name.substr(0, name.size() - 2);
-        if (isDraft && !entries.contains(base)) {
-            entries.emplace(base, draftEntry(listed));
-        }
         const auto found = entries.find(base);
         if (found == entries.end() || found->second.sheet != sheet) {
             throw ContentError(bakery.source("art/sheets"), name, "no table of sheet " + sheet + " has this picture");

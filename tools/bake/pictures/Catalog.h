@@ -23,8 +23,8 @@ struct Picture {
 /// All pictures: the names of the lists, matched with the entries of the tables in art/sheets.
 class Catalog {
 public:
-    /// Fails for a name without an entry, unless `isDraft` lets a plain box stand in, and for an entry without a name.
-    Catalog(const Bakery& bakery, const std::vector<ListedName>& names, bool isDraft);
+    /// Fails for a name without an entry, and for an entry without a name.
+    Catalog(const Bakery& bakery, const std::vector<ListedName>& names);
 
     const std::map<std::string, Picture>& get_pictures() const { return pictures; }
 

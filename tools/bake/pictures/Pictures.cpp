@@ -48,7 +48,7 @@ public:
     PictureBaker(Bakery& owner, const PictureOptions& chosen) : bakery(owner), options(chosen) {}
 
     void run() {
-        drawAll(Catalog(bakery, readNames(), options.isDraft));
+        drawAll(Catalog(bakery, readNames()));
         inParallel(ATLASES.size(), [this](size_t index) {
             const AtlasNames& names = ATLASES[index];
             const Sheet& sheet = sheets.at(names.sheet);

@@ -5,8 +5,6 @@
 namespace bake {
 
 struct PictureOptions {
-    /// Lets a plain box stand in for a picture that nobody has drawn yet.
-    bool isDraft = false;
     /// If given, every atlas is also written into this folder as a PNG file, decoded again and on the stage's colour.
     Path contactSheets;
 };
