@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -37,6 +38,17 @@ std::string_view tagOf(Enumeration value) {
     static constexpr auto TAGS =
         enumeration::spellings<Enumeration>(std::make_integer_sequence<int, enumeration::MOST_VALUES>());
     return TAGS.at(indexOf(value));
+}
+
+/// The value of that name; none when the enumeration has no such value.
+template <class Enumeration>
+std::optional<Enumeration> fromTag(std::string_view tag) {
+    for (int index = 0; index < enumeration::MOST_VALUES; ++index) {
+        if (const auto value = static_cast<Enumeration>(index); tagOf(value) == tag) {
+            return value;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace game

@@ -92,7 +92,8 @@ public:
     Ref<Node> playerNowNode;
     /// The offer of the town that the player stands in; absent elsewhere.
     Value shopList;
-    int searchType = 0;
+    /// What the latest search has found; unset until its answer is in.
+    std::optional<int> searchType;
     /// True until the ship first leaves or returns: a stage entered meanwhile is resumed, without the landing.
     bool startEarth = true;
     /// The tutorial has been given its return point.
@@ -113,6 +114,7 @@ private:
     bool onStageServiceMoveEndResult(const ServiceResult& answer);
     bool onStageServiceSearchStartResult(const ServiceResult& answer);
     bool onStageServiceSearchEndResult(const ServiceResult& answer);
+    void showFind();
 };
 
 } // namespace game

@@ -31,7 +31,6 @@ private:
     void search(int start, int goal);
 
     Ref<NodeMap> nodeMap;
-    std::vector<std::vector<int>> connectList;
 };
 
 } // namespace game

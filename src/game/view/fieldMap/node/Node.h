@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/view/fieldMap/node/BlockType.h"
+#include "platform/base/Geometry.h"
 
 namespace game {
 
@@ -14,6 +15,8 @@ public:
     Node() = default;
     explicit Node(std::string_view line);
 
+    /// The top corner of its cell, in field pixels.
+    Point get_position() const;
     /// Lights the node's block or puts it back to normal; nothing happens without a block.
     void highlight(bool lit) const;
 

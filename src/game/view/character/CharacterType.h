@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class CharacterType { Player, Enemy, Friend };
+
+} // namespace game
