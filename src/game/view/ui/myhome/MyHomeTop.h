@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/component/PartsManager.h"
 #include "game/view/ui/page/PageBase.h"
+#include "platform/display/Image.h"
 
 namespace game {
 
@@ -8,6 +10,14 @@ namespace game {
 class MyHomeTop : public PageBase {
 public:
     using PageBase::PageBase;
+
+    void init() override {
+        PageBase::init();
+        friendNewMark = PartsManager::addImage(this, 0, 0, "CommonNoticeBadge02", false);
+    }
+    void setRanking(int /*friendId*/, bool /*fastBack*/ = false) {}
+
+    Ref<Image> friendNewMark;
 };
 
 } // namespace game

@@ -5,6 +5,10 @@
 namespace game {
 
 /// Shares level-ups.
-class SocialMedia : public Object {};
+class SocialMedia : public Object {
+public:
+    void postTwitter(int /*level*/) {}
+    void postFacebook(int /*level*/) {}
+};
 
 } // namespace game

@@ -46,6 +46,14 @@ public:
 
     /// The prologue has ended.
     void step00_1();
+    void step08(bool /*replay*/ = false) {}
+    void step14(bool /*replay*/ = false) {}
+    void earthReturnComplete(bool /*replay*/ = false) {}
+    void secondTutorialReady(bool /*replay*/ = false) {}
+    void symbolMessage10001(bool /*replay*/ = false) {}
+    void symbolMessage10403(bool /*replay*/ = false) {}
+    void symbolMessage10804(bool /*replay*/ = false) {}
+    void symbolMessage10811(bool /*replay*/ = false) {}
     void onEarthArrive() {}
     void earthStarting(bool /*replay*/ = false) {}
     void earthArrive(bool /*replay*/ = false) {}
