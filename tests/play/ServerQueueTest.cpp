@@ -45,7 +45,7 @@ TEST_F(ServerQueueTest, SendsOneCallAtATimeAndAHeldOneWaitsForTheAlert) {
     link.refuseNext("getQuestList", "まだだよ");
     calls().friendServiceGetFriendData(asAScreen());
     calls().questServiceGetQuestList(asAScreen());
-    calls().testToken(asAScreen());
+    calls().homeServiceOpenMessageBox(asAScreen());
     wait(500);
     EXPECT_TRUE(busy());
     EXPECT_THAT(link.callNames(), ElementsAre("Friend.getFriendData"));
@@ -65,8 +65,8 @@ TEST_F(ServerQueueTest, SendsOneCallAtATimeAndAHeldOneWaitsForTheAlert) {
     tap("OK_BT");
     settle();
     EXPECT_EQ(answers, 3);
-    EXPECT_EQ(GameConfig::shared_obj->get("token"), link.last("tokenTest").answer["token"]);
-    EXPECT_EQ(GameConfig::shared_obj->get("oldToken"), link.last("tokenTest").token);
+    EXPECT_EQ(GameConfig::shared_obj->get("token"), link.last("openMessageBox").answer["token"]);
+    EXPECT_EQ(GameConfig::shared_obj->get("oldToken"), link.last("openMessageBox").token);
 }
 
 TEST_F(ServerQueueTest, EveryFailureOffersARetryAndALostAnswerIsPaidOnce) {
@@ -77,7 +77,7 @@ TEST_F(ServerQueueTest, EveryFailureOffersARetryAndALostAnswerIsPaidOnce) {
     link.failNext("buyTool", Outcome::Untrusted);
     link.loseNext("buyTool");
     calls().shopServiceBuyTool(GameConfig::TOOL_BARRIER, 1, asAScreen());
-    calls().testToken(asAScreen());
+    calls().homeServiceOpenMessageBox(asAScreen());
 
     for (const std::string& expected : {connectionError, connectionError, connectionError, std::string(TRY_AGAIN)}) {
         wait(200);
@@ -146,7 +146,7 @@ TEST_F(ServerQueueTest, ACallKeepsItsCallerAliveUntilTheAnswer) {
     {
         const auto caller = make<Sprite>();
         row = caller;
-        calls().testToken(bind(caller, [this] { return ++answers > 0; }));
+        calls().homeServiceOpenMessageBox(bind(caller, [this] { return ++answers > 0; }));
     }
     settle();
     EXPECT_EQ(answers, 1);

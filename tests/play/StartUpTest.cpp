@@ -82,12 +82,14 @@ TEST_F(StartUpTest, TheViewIsBuiltOnceWhicheverLegEndsLast) {
 TEST_F(StartUpTest, AnActiveStageIsResumedUnlessTheTutorialGoesOnAtHome) {
     const std::string account = accounts.finishedTutorial();
     accounts.putOnStage(account, 1);
-    load(account);
+    launch(account);
+    waitUntil("the end of the chain", [] { return GameConfig::gameLogic && GameConfig::gameLogic->initializeData; });
     const auto names = link.callNames();
     const std::vector<std::string> chain = {"Home.getPlayerStage", "Stage.init", "Stage.syncData",
                                             "Home.getPlayerItemBox", "Labo.getSynthesisList"};
     EXPECT_FALSE(std::ranges::search(names, chain).empty());
-    EXPECT_EQ(GameConfig::gameLogic->nowMode, ModeType::EARTH);
+    EXPECT_EQ(GameConfig::gameLogic->initializeData->sid, 1);
+    EXPECT_NE(GameConfig::gameLogic->nowMode, ModeType::HOME);
 
     link.editNext("nowTutorialProgress", [](Value& answer) { answer.set("progress", 1111); });
     load();

@@ -52,7 +52,7 @@ public:
     /// The layer above the renderer's, in screen pixels. It is touched first, and never stops.
     const Ref<Stage>& get_nativeStage() const { return nativeStage; }
     /// Null until the application has made one.
-    const Ref<Renderer>& get_renderer() const;
+    const Ref<Renderer>& get_renderer() const { return renderer; }
 
     std::filesystem::path resourcePath(std::string_view name) const { return setup.resourceFolder / name; }
     /// Throws, naming the file, when it cannot be read.

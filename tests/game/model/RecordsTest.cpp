@@ -158,7 +158,11 @@ TEST_F(RecordsTest, StatusAndStageAnswersKeepTheirClocksApart) {
     EXPECT_EQ(stage->consumeBarrier, 2);
 }
 
-TEST(SheetTest, ReadsTutorialTextsAndCardLists) {
+class SheetTest : public testing::Test {
+    void TearDown() override { Object::collect(); }
+};
+
+TEST_F(SheetTest, ReadsTutorialTextsAndCardLists) {
     const TutorialMaster texts("2,201,題,\"はい\",1,,,,,\n3,301,題,\"一行目\n二行目\",4,,,,,\n");
     EXPECT_EQ(texts.map.get(301)->message, "一行目\n二行目");
     EXPECT_EQ(texts.map.get(301)->type, 4);
