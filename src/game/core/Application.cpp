@@ -4,6 +4,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/MyTrace.h"
 #include "game/core/Starter.h"
+#include "game/view/fieldMap/FieldStatics.h"
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
 
@@ -28,10 +29,12 @@ void Application::fillRegistries(const Settings& settings) {
     ConfigData::reset();
     MainView::instance = make<MainView>();
     PageManager::create();
+    initializeFieldStatics();
 }
 
 void Application::emptyRegistries() {
     MyTrace::setRedirection(false);
+    resetFieldStatics();
     PageManager::clear();
     MainView::instance = nullptr;
     GameConfig::close();
