@@ -9,9 +9,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(TALVESSA_RESOURCES ${PROJECT_BINARY_DIR}/share/talvessa)
 
 # Contraction is off because rounded figures, such as the roulette's odds, must not depend on the processor.
-# GCC 12 reports overlapping copies inside std::string that cannot happen, hence -Wno-restrict.
+# GCC 12's optimiser reports overlapping and out-of-bounds copies inside std::string that cannot happen, hence the
+# three -Wno- of GNU.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers
-                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> -Werror -ffp-contract=off)
+                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict$<SEMICOLON>-Wno-stringop-overflow$<SEMICOLON>-Wno-array-bounds>
+                    -Werror -ffp-contract=off)
 
 if(TALVESSA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
