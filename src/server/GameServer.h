@@ -16,7 +16,8 @@ struct Method;
 /// identical call again, so a call that is repeated because its answer was lost is applied once.
 class GameServer {
 public:
-    static constexpr const char* DEFAULT_INITIAL_TOKEN = "orvelt";
+    /// The same as the client's own default, so that the two meet without settings.
+    static constexpr const char* DEFAULT_INITIAL_TOKEN = "talves";
     /// The name of the database inside a data folder.
     static constexpr const char* DATABASE_NAME = "server.sqlite";
     static constexpr size_t MAX_REQUEST_BYTES = 16384;
