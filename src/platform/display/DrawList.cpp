@@ -95,6 +95,16 @@ void DrawList::add(PixelBuffer* buffer, std::span<const QuadCorners> quads, cons
     if (get_clip().empty() || (buffer != nullptr && buffer->data.empty())) {
         return;
     }
+    // Most objects add one quad, which needs no gathering first.
+    if (quads.size() == 1) {
+        QuadCorners quad = quads.front();
+        transformQuad(quad, state);
+        const Rectangle box = boundsOf(quad);
+        if (overlap(box, get_clip())) {
+            stepFor(buffer, box).quads.push_back(quad);
+        }
+        return;
+    }
     placed.clear();
     Rectangle bounds;
     for (QuadCorners quad : quads) {
