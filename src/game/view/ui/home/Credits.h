@@ -19,27 +19,34 @@ struct CreditSection {
     std::array<CreditRole, 5> roles;
 };
 
-/// The cast is fictitious: they all live on the game's own stars.
+/// Every name is real: the team that made the game, and the fonts and libraries that it is made with, placed under
+/// the roll's fixed headings and roles.
+inline constexpr std::string_view TEAM = "Talvessa 開発チーム";
+inline constexpr std::string_view OPEN_SOURCE = "オープンソース";
+
 inline constexpr std::array<CreditSection, 5> CREDITS{{
-    {"＜プロデュース＞", "タルヴェッサ星間通信社", {{{"プロデューサー", {"天川 わたる"}}}}},
+    {"＜プロデュース＞", TEAM, {{{"プロデューサー", {TEAM}}}}},
     {"＜開発＞",
-     "ほうき星工房",
+     TEAM,
      {{
-         {"ディレクター", {"北斗 ななみ"}},
-         {"プランナー", {"三日月 そう"}},
-         {"デザイナー", {"虹野 いろは"}},
-         {"クライアントプログラマー", {"流星 かける"}},
-         {"サーバープログラマー", {"銀河 つむぐ", "夜空 まもる"}, "（こぐま座計算所）"},
+         {"ディレクター", {TEAM}},
+         {"プランナー", {TEAM}},
+         {"デザイナー", {TEAM}},
+         {"クライアントプログラマー", {TEAM}},
+         {"サーバープログラマー", {TEAM, "cpp-httplib / SQLite"}, "（オープンソース）"},
      }}},
-    {"＜サウンド＞", "こと座音楽室", {{{"サウンドデザイナー", {"織星 かなで", "月音 ひびき"}}}}},
+    {"＜サウンド＞",
+     "MuseScore General",
+     {{{"サウンドデザイナー", {"FluidSynth / abcMIDI", "SoX / LAME / SDL2_mixer"}}}}},
     {"＜サーバー＞",
-     "南十字ネットワーク",
-     {{{"サーバーエンジニア", {"南天 つなぐ", "明星 あかり", "星雲 たもつ", "極光 めぐる"}}}}},
+     OPEN_SOURCE,
+     {{{"サーバーエンジニア",
+        {"SDL2 / OpenGL ES (Mesa)", "rlottie / astc-encoder", "libcurl / pugixml", "nlohmann/json / CLI11"}}}}},
     {"＜ゲームチューニング＆デバッグ＞",
-     "てんびん座試験場",
+     OPEN_SOURCE,
      {{
-         {"チューニング", {"秤野 ならす", "満月 まどか"}},
-         {"デバッグ", {"星見 さがす", "宵空 みはる", "暁星 なおす", "彗野 しらべ"}},
+         {"チューニング", {"M PLUS 1 / M PLUS 2", "モトヤLマルベリ"}},
+         {"デバッグ", {"Noto Color Emoji", "librsvg / Pango / Cairo", "FreeType / stb / toml++", "GoogleTest"}},
      }}},
 }};
 
