@@ -1,13 +1,19 @@
 #pragma once
 
-#include "game/view/ui/page/Page.h"
+#include "game/view/ui/myhome/FriendPanel.h"
 
 namespace game {
 
-/// The open friend requests.
-class FriendWaiting : public Page {
+/// The friend requests that the player has received.
+class FriendWaiting : public FriendPanel {
 public:
-    using Page::Page;
+    static constexpr int HEIGHT = 824;
+
+    explicit FriendWaiting(std::string name) : FriendPanel(std::move(name), HEIGHT) {}
+
+protected:
+    Ref<ListItemBase> makeRow() override;
+    void fillRow(ListItemBase& row, const Ref<FriendData>& friendData, int index) override;
 };
 
 } // namespace game

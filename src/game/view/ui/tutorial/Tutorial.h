@@ -54,6 +54,27 @@ public:
     void symbolMessage10403(bool /*replay*/ = false) {}
     void symbolMessage10804(bool /*replay*/ = false) {}
     void symbolMessage10811(bool /*replay*/ = false) {}
+    void symbolMessage10101(bool /*replay*/ = false) {}
+    void symbolMessage10201(bool /*replay*/ = false) {}
+    void symbolMessage10301(bool /*replay*/ = false) {}
+    void symbolMessage10401(bool /*replay*/ = false) {}
+    void symbolMessage10501(bool /*replay*/ = false) {}
+    void symbolMessage10601(bool /*replay*/ = false) {}
+    void symbolMessage10701(bool /*replay*/ = false) {}
+    void symbolMessage10801(bool /*replay*/ = false) {}
+    void symbolMessage10901(bool /*replay*/ = false) {}
+    void symbolMessage11001(bool /*replay*/ = false) {}
+    void symbolMessage11101(bool /*replay*/ = false) {}
+    void symbolMessage11201(bool /*replay*/ = false) {}
+    void symbolMessage11301(bool /*replay*/ = false) {}
+    void symbolMessage11401(bool /*replay*/ = false) {}
+    void symbolMessage11501(bool /*replay*/ = false) {}
+    void symbolMessage11601(bool /*replay*/ = false) {}
+    void symbolMessage11701(bool /*replay*/ = false) {}
+    void symbolMessage11801(bool /*replay*/ = false) {}
+    void symbolMessage11901(bool /*replay*/ = false) {}
+    void symbolMessage12001(bool /*replay*/ = false) {}
+    void nameInputEnd(bool /*replay*/ = false) {}
     void onEarthArrive() {}
     void earthStarting(bool /*replay*/ = false) {}
     void earthArrive(bool /*replay*/ = false) {}
