@@ -1,0 +1,180 @@
+#include "game/component/button/SimpleButton.h"
+#include "game/model/datas/FriendData.h"
+#include "game/model/datas/UserData.h"
+#include "game/view/ui/PageManager.h"
+#include "game/view/ui/home/Zevudize.h"
+#include "game/view/ui/myhome/AnimationButton.h"
+#include "game/view/ui/myhome/MyHomeTop.h"
+#include "platform/clip/Clip.h"
+#include "support/Driver.h"
+
+namespace game {
+namespace {
+
+using support::containing;
+using support::Target;
+
+class FriendTest : public support::PlayTest {
+protected:
+    void openMyHome() {
+        tap(PageManager::zevudize->myhomeBt);
+        waitUntil("the home", [] { return PageManager::myHome->god->mc != nullptr; });
+        settle();
+    }
+
+    void openFriends() {
+        openMyHome();
+        tap("MyHomeTopBtFriend");
+        settle();
+    }
+
+    void backToPlanet() {
+        tap("CommonBtGoBack");
+        settle();
+        if (canTap("CommonBtGoBack")) {
+            tap("CommonBtGoBack");
+            settle();
+        }
+    }
+
+    int playerId(const std::string& account) { return accounts.load(account).id; }
+    bool isFriend(const std::string& account, const std::string& other) {
+        return accounts.load(account).friends.contains(playerId(other));
+    }
+};
+
+TEST_F(FriendTest, TwoPlayersFindEachOtherAndBecomeFriends) {
+    const std::string alice = accounts.finishedTutorial("アリス");
+    const std::string bob = accounts.finishedTutorial("ボブ");
+    const std::string chad = accounts.finishedTutorial("チャド");
+    accounts.sendRequest(chad, bob);
+
+    play(alice);
+    openFriends();
+    screenshot("friend-list");
+    tap(Target("FriendSearchBtSearch").nth(0));
+    tap("OptionReNameFrame");
+    type("ボブボブボブ");
+    tap(Target("FriendSearchBtSearch").nth(1));
+    settle();
+    EXPECT_EQ(link.last("searchFriend").parameters[0].toText(), "ボブボブ") << "a name is cut to four units";
+    link.forgetCalls();
+    tap("FriendSearchBtReSearch");
+    tap("OptionReNameFrame");
+    clearText();
+    type("ボブ");
+    tap(Target("FriendSearchBtSearch").nth(1));
+    waitFor("ボブ（");
+    screenshot("friend-search");
+    tap(Target("FriendTopListBtRequest").beside("ボブ（"));
+    settle();
+    EXPECT_EQ(link.count("sendFriendRequest"), 1);
+    EXPECT_FALSE(canTap(Target("FriendTopListBtRequest").beside("ボブ（"))) << "one request a filling";
+
+    play(bob);
+    openFriends();
+    tap("FriendTopTabBtApproval");
+    waitFor("アリス（");
+    waitFor("チャド（");
+    screenshot("friend-requests");
+    tap(Target("FriendTopListBtReject").beside("チャド（"));
+    settle();
+    EXPECT_FALSE(sees("チャド（"));
+    tap(Target("FriendTopListBtApproval").beside("アリス（"));
+    settle();
+    EXPECT_FALSE(sees("アリス（"));
+    EXPECT_TRUE(sees("FriendTopTabBtApproval")) << "the request tab stays";
+    EXPECT_EQ(link.count("getFriendData"), 3) << "each answer fetches the requests again";
+    EXPECT_TRUE(isFriend(bob, alice));
+    EXPECT_TRUE(isFriend(alice, bob));
+    EXPECT_FALSE(isFriend(bob, chad));
+}
+
+TEST_F(FriendTest, AVisitCollectsTheBonusAndPartingKeepsTheFriendGone) {
+    const std::string alice = accounts.finishedTutorial("アリス");
+    const std::string bob = accounts.finishedTutorial("ボブ");
+    accounts.giveSymbols(alice, 3);
+    accounts.makeFriends(bob, alice);
+
+    play(bob);
+    openFriends();
+    waitFor("アリス（");
+    tap(Target("FriendTopListBtVisit").beside("アリス（"));
+    settle();
+    waitFor("アリス のホーム");
+    screenshot("friend-home");
+    const int coins = GameConfig::userData->status->money;
+    const int gems = GameConfig::userData->status->spica;
+    EXPECT_EQ(PageManager::myHome->god->nowSequence, "SleepBonus");
+
+    tap(PageManager::myHome->god->mc);
+    waitForCall("touchFriendHomeBonus");
+    tap(PageManager::myHome->god->mc);
+    wait(1000);
+    EXPECT_EQ(link.count("touchFriendHomeBonus"), 1) << "a bonus is collected once";
+    EXPECT_EQ(PageManager::myHome->god->nowSequence, "Wake");
+    const auto answer = link.last("touchFriendHomeBonus").answer;
+    const bool coinsCame = answer["type"].toInt() == 1;
+    wait(1500);
+    screenshot("friend-bonus");
+    wait(2000);
+    EXPECT_EQ(PageManager::myHome->god->nowSequence, "Sleep");
+    EXPECT_EQ(GameConfig::userData->status->money, coinsCame ? answer["money"].toInt() : coins);
+    EXPECT_EQ(GameConfig::userData->status->spica, coinsCame ? gems : answer["kakinStone"].toInt());
+    expectClientEqualsServer(false);
+
+    // Stepping through the friends comes back to her, without the bonus.
+    for (size_t step = 0; step < PageManager::myHome->friendDatas.size(); ++step) {
+        tap("MyHomeTopBtArrow");
+    }
+    waitFor("アリス のホーム");
+    EXPECT_EQ(PageManager::myHome->god->nowSequence, "Sleep");
+
+    // From a row, back leads to the own home.
+    tap("CommonBtGoBack");
+    settle();
+    EXPECT_TRUE(canTap("MyHomeTopBtFriend"));
+
+    tap("MyHomeTopBtFriend");
+    settle();
+    tap(Target("FriendTopListBtRelease").beside("アリス（"));
+    waitFor("アリスさんをフレンドから外しますか？");
+    screenshot("friend-remove");
+    tap("CommonBtCancel");
+    settle();
+    EXPECT_EQ(link.count("deleteFriend"), 0);
+    tap(Target("FriendTopListBtRelease").beside("アリス（"));
+    tap("CommonBtOk");
+    settle();
+    EXPECT_EQ(link.count("deleteFriend"), 1);
+    EXPECT_FALSE(sees("アリス（"));
+    EXPECT_FALSE(isFriend(bob, alice));
+
+    // Filled again before the home has loaded anew, the list still leaves her out.
+    tap("CommonBtGoBack");
+    settle();
+    tap("MyHomeTopBtFriend");
+    settle();
+    EXPECT_FALSE(sees("アリス（"));
+}
+
+TEST_F(FriendTest, AFriendsPlateOnTheRankingLeadsBackToThePlanet) {
+    const std::string alice = accounts.finishedTutorial("アリス");
+    const std::string bob = accounts.finishedTutorial("ボブ");
+    accounts.makeFriends(bob, alice);
+    play(bob);
+    PageManager::myHome->setRanking(playerId(alice), true);
+    tap(PageManager::zevudize->myhomeBt);
+    waitFor("アリス のホーム");
+    settle();
+    tap("MyHomeTopBtArrow");
+    settle();
+    EXPECT_FALSE(sees("アリス のホーム"));
+    tap("CommonBtGoBack");
+    settle();
+    EXPECT_TRUE(canTap(PageManager::zevudize->myhomeBt));
+    EXPECT_EQ(PageManager::myHome->god->mc, nullptr);
+}
+
+} // namespace
+} // namespace game
