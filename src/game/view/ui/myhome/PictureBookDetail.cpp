@@ -15,6 +15,7 @@
 #include "game/view/ui/common/ListScrollPanel.h"
 #include "game/view/ui/myhome/PictureBookMaterialItem.h"
 #include "game/view/ui/myhome/PictureBookTop.h"
+#include "platform/display/Image.h"
 
 namespace game {
 
@@ -27,6 +28,8 @@ constexpr double ID_X = 190;
 constexpr double ID_Y = 296;
 constexpr double NAME_Y = 340;
 constexpr double EXPLANATION_Y = 420;
+constexpr double SHORT_LINE_WIDTH = 490;
+constexpr double LOWER_FRAME_Y = 556;
 constexpr double PLACE_Y = 566;
 constexpr double PLACE_LINE = 40;
 constexpr double PLACE_X = 258;
@@ -34,7 +37,7 @@ constexpr double PLACE_X = 258;
 constexpr double PLACE_WIDE_X = 74;
 constexpr double MATERIAL_Y = 660;
 constexpr double PANEL_Y = 700;
-constexpr int PANEL_HEIGHT = 460;
+constexpr int PANEL_HEIGHT = 440;
 constexpr int ROW_PITCH = 135;
 constexpr std::string_view IDEOGRAPHIC_SPACE = "\u3000";
 
@@ -46,11 +49,13 @@ void PictureBookDetail::init() {
     CommonPage::addLine(heading, CommonPage::TOP_LINE_Y - CommonPage::STRIP_Y);
     CommonPage::addLine(this, CommonPage::BOTTOM_LINE_Y);
     CommonPage::addFrame(this, CommonPage::FRAME_Y, FRAME_HEIGHT);
+    // The places and the materials get a frame of their own below, so that the home does not show through.
+    CommonPage::addFrame(this, LOWER_FRAME_Y, CommonPage::BOTTOM_LINE_Y - 10 - LOWER_FRAME_Y);
 
     idText = PartsManager::addTextBox(this, ID_X, ID_Y, 100, 40, 36);
     itemText = make<TextItemName>(this, ID_X, NAME_Y);
     explanationText = make<TextExplanation>(this, CommonPage::LEFT, EXPLANATION_Y, CommonPage::WIDTH, 100);
-    PartsManager::add9ScaleFrame(this, 205, EXPLANATION_Y - 16, 490, 2, "CommonPartitionLine", {0, 0, 0, 0});
+    PartsManager::addImage(this, 205, EXPLANATION_Y - 16, "CommonPartitionLine")->set_width(SHORT_LINE_WIDTH);
 
     placeLabel = PartsManager::addTextBox(this, ICON_X + 5, PLACE_Y, 200, 40, 38, GameConfig::COLOR_BLUE, "主な入手場所");
     placeText01 = PartsManager::addTextBox(this, PLACE_X, PLACE_Y, 400, 40, 38);

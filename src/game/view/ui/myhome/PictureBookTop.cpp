@@ -21,7 +21,7 @@ constexpr double COUNT_Y = 268;
 constexpr double COUNT_LEFT = 60;
 /// The bracket stands at a fixed place, whatever the percentage's width.
 constexpr double BRACKET_X = 300;
-constexpr double GRID_X = 30;
+constexpr double GRID_X = 24;
 constexpr double GRID_Y = 325;
 
 } // namespace
