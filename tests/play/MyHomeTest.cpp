@@ -1,3 +1,4 @@
+#include "game/component/button/SimpleButton.h"
 #include "game/model/datas/UserData.h"
 #include "game/model/types/ItemId.h"
 #include "game/view/ui/PageManager.h"
@@ -6,7 +7,6 @@
 #include "game/view/ui/myhome/AnimationButton.h"
 #include "game/view/ui/myhome/MyHomeItem.h"
 #include "game/view/ui/myhome/MyHomeTop.h"
-#include "game/component/button/SimpleButton.h"
 #include "platform/clip/Clip.h"
 #include "platform/display/Image.h"
 #include "platform/store/LocalStore.h"
@@ -25,9 +25,7 @@ protected:
 
     static MyHomeItem& symbol(int number) { return *PageManager::myHome->symbols.at(number); }
     static bool isNew(int number) { return symbol(number).newBatch->get_visible(); }
-    static bool isShown(int number) {
-        return symbol(number).get_visible() && symbol(number).normalImg->get_visible();
-    }
+    static bool isShown(int number) { return symbol(number).get_visible() && symbol(number).normalImg->get_visible(); }
 };
 
 TEST_F(MyHomeTest, WithoutSymbolsTheHomeIsLitAndTheMenuShowsAtOnce) {

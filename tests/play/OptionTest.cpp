@@ -1,3 +1,6 @@
+#include "game/component/button/SimpleButton.h"
+#include "game/component/slider/OptionSlider.h"
+#include "game/component/text/TextBox.h"
 #include "game/core/SoundManager.h"
 #include "game/model/datas/UserData.h"
 #include "game/view/ui/PageManager.h"
@@ -8,9 +11,6 @@
 #include "game/view/ui/myhome/NameInput.h"
 #include "game/view/ui/myhome/OptionTop.h"
 #include "game/view/ui/tutorial/Tutorial.h"
-#include "game/component/button/SimpleButton.h"
-#include "game/component/slider/OptionSlider.h"
-#include "game/component/text/TextBox.h"
 #include "platform/clip/Clip.h"
 #include "platform/controls/Slider.h"
 #include "platform/store/LocalStore.h"
@@ -126,7 +126,7 @@ TEST_F(OptionTest, HelpCreditsAndLinksOpenFromTheTopAndReturnToIt) {
     tap("CommonBtClose");
     EXPECT_TRUE(sees("OptionTopBtHelp"));
     tap("OptionTopBtHelp");
-    waitFor("1/6") ;
+    waitFor("1/6");
     tap("CommonBtClose");
 
     link.forgetCalls();

@@ -12,10 +12,11 @@
 
 namespace game {
 
-
 FriendListItem::FriendListItem() {
-    removeBt = addButton(LEFT_BUTTON_X, "FriendTopListBtRelease", "CommonBtRed150x72", bind(this, &FriendListItem::onRemove));
-    visitBt = addButton(RIGHT_BUTTON_X, "FriendTopListBtVisit", "CommonBtBlue150x72", bind(this, &FriendListItem::onVisit));
+    removeBt =
+        addButton(LEFT_BUTTON_X, "FriendTopListBtRelease", "CommonBtRed150x72", bind(this, &FriendListItem::onRemove));
+    visitBt =
+        addButton(RIGHT_BUTTON_X, "FriendTopListBtVisit", "CommonBtBlue150x72", bind(this, &FriendListItem::onVisit));
 }
 
 void FriendListItem::setData(const Ref<FriendData>& data, int num) {

@@ -4,9 +4,9 @@
 #include "game/component/button/SimpleButton.h"
 #include "game/core/GameLogic.h"
 #include "game/core/Utility.h"
-#include "game/model/transmission/ServiceResult.h"
 #include "game/model/datas/FriendData.h"
 #include "game/model/masters/MasterManager.h"
+#include "game/model/transmission/ServiceResult.h"
 #include "platform/base/Text.h"
 
 namespace game {

@@ -30,7 +30,8 @@ void FriendSearch::init() {
     scrollPanel->set_visible(false);
     searchLayer = PartsManager::addSprite(this, 0, 0, true, true);
     CommonPage::center(PartsManager::addImage(searchLayer, 0, PROMPT_Y, "FriendSearchLabelMessage"));
-    input = make<TextInputBox>(searchLayer, 0, INPUT_Y, TextInputBox::PLACEHOLDER, bind(this, &FriendSearch::onChangeName));
+    input =
+        make<TextInputBox>(searchLayer, 0, INPUT_Y, TextInputBox::PLACEHOLDER, bind(this, &FriendSearch::onChangeName));
     CommonPage::center(input);
     searchBt = make<SimpleButton>(this, CommonPage::MIDDLE_BUTTON_X, BUTTON_Y, "FriendSearchBtSearch",
                                   "CommonBtBlue150x72", bind(this, &FriendSearch::onSearch));
@@ -61,7 +62,8 @@ void FriendSearch::onSearch() {
     searchLayer->set_visible(false);
     const std::string name = text::cut(input->textField->get_text(), NAME_UNITS);
     input->textField->set_text(name);
-    GameConfig::transmission->friendServiceSearchFriend(name, bind(this, &FriendSearch::friendServiceSearchFriendResult));
+    GameConfig::transmission->friendServiceSearchFriend(name,
+                                                        bind(this, &FriendSearch::friendServiceSearchFriendResult));
 }
 
 void FriendSearch::onMoreSearch() {

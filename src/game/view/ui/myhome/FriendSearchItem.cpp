@@ -3,10 +3,10 @@
 #include "game/component/PartsManager.h"
 #include "game/component/button/SimpleButton.h"
 #include "game/model/datas/FriendData.h"
+#include "game/model/masters/MasterManager.h"
 #include "game/model/transmission/Transmission.h"
 #include "game/view/ui/PageManager.h"
 #include "game/view/ui/WaitWindow.h"
-#include "game/model/masters/MasterManager.h"
 
 namespace game {
 

@@ -61,8 +61,8 @@ void FriendTop::init() {
     blackBoard->set_alpha(0.8);
     blackBoard->set_visible(false);
     addChild(blackBoard);
-    friendRemoveDialog = make<FriendRemoveDialog>(this, (GameConfig::stageWidth - DialogBase::WIDTH) / 2, DIALOG_Y,
-                                                  blackBoard);
+    friendRemoveDialog =
+        make<FriendRemoveDialog>(this, (GameConfig::stageWidth - DialogBase::WIDTH) / 2, DIALOG_Y, blackBoard);
 }
 
 void FriendTop::loadPage(bool relord) {

@@ -13,8 +13,10 @@
 namespace game {
 
 FriendWaitingItem::FriendWaitingItem() {
-    denyBt = addButton(LEFT_BUTTON_X, "FriendTopListBtReject", "CommonBtRed150x72", bind(this, &FriendWaitingItem::onDeny));
-    okBt = addButton(RIGHT_BUTTON_X, "FriendTopListBtApproval", "CommonBtBlue150x72", bind(this, &FriendWaitingItem::onOk));
+    denyBt =
+        addButton(LEFT_BUTTON_X, "FriendTopListBtReject", "CommonBtRed150x72", bind(this, &FriendWaitingItem::onDeny));
+    okBt = addButton(RIGHT_BUTTON_X, "FriendTopListBtApproval", "CommonBtBlue150x72",
+                     bind(this, &FriendWaitingItem::onOk));
 }
 
 void FriendWaitingItem::setData(const Ref<FriendData>& data) {
@@ -25,8 +27,8 @@ void FriendWaitingItem::setData(const Ref<FriendData>& data) {
 }
 
 void FriendWaitingItem::onOk() {
-    GameConfig::transmission->friendServiceAllowRequest(friendData->requestId,
-                                                        bind(this, &FriendWaitingItem::friendServiceAllowRequestResult));
+    GameConfig::transmission->friendServiceAllowRequest(
+        friendData->requestId, bind(this, &FriendWaitingItem::friendServiceAllowRequestResult));
 }
 
 void FriendWaitingItem::onDeny() {

@@ -33,7 +33,8 @@ Help::Help(Sprite* parent) {
     const auto heading = CommonPage::addTitle(this, "OptionHelpLabelTitle");
     CommonPage::addLine(heading, CommonPage::TOP_LINE_Y - CommonPage::STRIP_Y);
     for (int page = 1; page <= PAGE_COUNT; ++page) {
-        helpImage[page - 1] = PartsManager::addImage(this, PICTURE_X, PICTURE_Y, "OptionHelp" + text::zeroPad(page, 2), false);
+        helpImage[page - 1] =
+            PartsManager::addImage(this, PICTURE_X, PICTURE_Y, "OptionHelp" + text::zeroPad(page, 2), false);
     }
 
     leftBt = make<SimpleButton>(this, LEFT_X, PAGER_Y, "EarthRouteLeft", "", bind(this, &Help::onLeft));

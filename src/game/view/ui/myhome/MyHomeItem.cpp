@@ -71,9 +71,10 @@ void MyHomeItem::show(int mode) {
         bigImg->set_visible(true);
         GameConfig::soundManager->seRequest(SeKind::Done);
         const auto fadeIn = Tween::to(bigImg, {{Property::ALPHA, 1}}, 1);
-        const auto land = Tween::to(bigImg, {{Property::X, homeX}, {Property::Y, homeY}, {Property::SCALE, LANDED_SCALE}},
-                                    2, Ease::BOUNCE_OUT);
-        tween = Tween::delay(Tween::parallel({fadeIn, land}), 1)->onComplete(bind(this, &MyHomeItem::onArrived))->play();
+        const auto land = Tween::to(
+            bigImg, {{Property::X, homeX}, {Property::Y, homeY}, {Property::SCALE, LANDED_SCALE}}, 2, Ease::BOUNCE_OUT);
+        tween =
+            Tween::delay(Tween::parallel({fadeIn, land}), 1)->onComplete(bind(this, &MyHomeItem::onArrived))->play();
         break;
     }
     default:

@@ -48,10 +48,10 @@ struct HomeElement {
 };
 constexpr int HOUSE = 0;
 constexpr std::array<HomeElement, 24> HOME_ELEMENTS{{
-    {4, 164, 274},   {6, 322, 250},   {HOUSE, 37, 0},  {18, 259, 292}, {2, 195, 479},  {10, 190, 537},
-    {14, 143, 610},  {17, 357, 615},  {11, 349, 579},  {5, 374, 669},  {19, 201, 575}, {20, 127, 355},
-    {1, 200, 305},   {9, 237, 338},   {8, 348, 342},   {-2, 268, 654}, {13, 104, 343}, {-3, 242, 669},
-    {-1, 140, 401},  {12, 160, 646},  {7, 278, 643},   {3, 230, 652},  {16, 445, 296}, {15, 370, 452},
+    {4, 164, 274},  {6, 322, 250},  {HOUSE, 37, 0}, {18, 259, 292}, {2, 195, 479},  {10, 190, 537},
+    {14, 143, 610}, {17, 357, 615}, {11, 349, 579}, {5, 374, 669},  {19, 201, 575}, {20, 127, 355},
+    {1, 200, 305},  {9, 237, 338},  {8, 348, 342},  {-2, 268, 654}, {13, 104, 343}, {-3, 242, 669},
+    {-1, 140, 401}, {12, 160, 646}, {7, 278, 643},  {3, 230, 652},  {16, 445, 296}, {15, 370, 452},
 }};
 
 /// The god's story message for each symbol. Symbols 15 to 19 tell their chapters out of turn.
@@ -152,7 +152,7 @@ void MyHomeTop::placeLayers(Sprite* backLayer, std::initializer_list<Sprite*> la
 void MyHomeTop::buildMenu() {
     mainButtons = PartsManager::addSprite(myHomeLayer, MENU_X, MENU_Y, true, true);
     struct MenuButton {
-        Ref<IconButton> MyHomeTop::* field;
+        Ref<IconButton> MyHomeTop::*field;
         std::string_view name;
         void (MyHomeTop::*handler)();
     };
@@ -164,9 +164,9 @@ void MyHomeTop::buildMenu() {
     }};
     double y = 0;
     for (const MenuButton& entry : menu) {
-        this->*entry.field = make<IconButton>(mainButtons, 0, y, MENU_LABEL_WIDTH, MENU_ICON_MARGIN,
-                                              std::string(entry.name) + "Icon", entry.name, "CommonBtBlue200x98",
-                                              bind(this, entry.handler));
+        this->*entry.field =
+            make<IconButton>(mainButtons, 0, y, MENU_LABEL_WIDTH, MENU_ICON_MARGIN, std::string(entry.name) + "Icon",
+                             entry.name, "CommonBtBlue200x98", bind(this, entry.handler));
         y += MENU_PITCH;
     }
     // The badge sits on the friend button's upper right corner.
@@ -191,7 +191,8 @@ void MyHomeTop::buildFriendLayer() {
     friendLv = PartsManager::addTextBox(friendArea, 0, FRIEND_LINE_Y, 60, 40, 38);
     friendBook = PartsManager::addImage(friendArea, 0, FRIEND_LINE_Y, "PictureBookTopPictureBookIcon");
     friendItemNum = make<TextNumberBox>(friendArea, 0, FRIEND_LINE_Y + 6);
-    friendItemSlash = PartsManager::addTextBox(friendArea, 0, FRIEND_LINE_Y + 4, 20, 40, 34, GameConfig::COLOR_DEFAULT, "/");
+    friendItemSlash =
+        PartsManager::addTextBox(friendArea, 0, FRIEND_LINE_Y + 4, 20, 40, 34, GameConfig::COLOR_DEFAULT, "/");
     friendItemMax = PartsManager::addTextBox(friendArea, 0, FRIEND_LINE_Y, 80, 40, 38);
 
     friendCommentNumSp = PartsManager::addSprite(friendHomeLayer, 0, 0);
@@ -431,8 +432,8 @@ void MyHomeTop::setFriendData(const Ref<FriendData>& friendData) {
     friendItemNum->set_num(friendData->itemNum);
     friendItemMax->set_text(std::to_string(GameConfig::master->itemMaster.list.size()));
     double right = FRIEND_LINE_RIGHT;
-    for (DisplayObject* piece : std::initializer_list<DisplayObject*>{friendItemMax, friendItemSlash, friendItemNum,
-                                                                     friendBook}) {
+    for (DisplayObject* piece :
+         std::initializer_list<DisplayObject*>{friendItemMax, friendItemSlash, friendItemNum, friendBook}) {
         right -= piece->get_width();
         piece->set_x(right);
         right -= 4;
@@ -516,13 +517,15 @@ bool MyHomeTop::friendServiceTouchFriendHomeBonusResult(const ServiceResult& ans
     stopNumberFlight();
     friendCommentNum->set_scale(NUMBER_SCALE);
     friendCommentNum->moveTo(std::round((GameConfig::stageWidth - friendCommentNum->get_width()) / 2), NUMBER_Y);
-    numTween = Tween::parallel({
-                                   Tween::delay(Tween::to(friendCommentNum, {{Property::ALPHA, 1}}, 0.5), 1.5),
-                                   Tween::delay(Tween::to(friendCommentNum, {{Property::X, target.x}, {Property::Y, target.y}}, 1), 2.5),
-                                   Tween::delay(Tween::to(friendCommentNum, {{Property::ALPHA, 0}}, 0.3), 3.2),
-                               })
-                   ->onComplete(bind(this, &MyHomeTop::onMoveNumComplete))
-                   ->play();
+    numTween =
+        Tween::parallel(
+            {
+                Tween::delay(Tween::to(friendCommentNum, {{Property::ALPHA, 1}}, 0.5), 1.5),
+                Tween::delay(Tween::to(friendCommentNum, {{Property::X, target.x}, {Property::Y, target.y}}, 1), 2.5),
+                Tween::delay(Tween::to(friendCommentNum, {{Property::ALPHA, 0}}, 0.3), 3.2),
+            })
+            ->onComplete(bind(this, &MyHomeTop::onMoveNumComplete))
+            ->play();
     return true;
 }
 

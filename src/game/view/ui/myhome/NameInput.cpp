@@ -64,8 +64,8 @@ void NameInput::onChangeName() {
 void NameInput::onRenameOk() {
     const std::string name = cutName(input->textField->get_text());
     input->textField->set_text(name);
-    GameConfig::transmission->optionServiceEditPlayerName(
-        name, bind(this, &NameInput::optionServiceEditPlayerNameResult));
+    GameConfig::transmission->optionServiceEditPlayerName(name,
+                                                          bind(this, &NameInput::optionServiceEditPlayerNameResult));
 }
 
 bool NameInput::optionServiceEditPlayerNameResult(const ServiceResult& answer) {

@@ -59,8 +59,9 @@ void OptionTop::init() {
 
     buttonLayer = PartsManager::addSprite(this, 0, 0, true, true);
     closeBt = CommonPage::addBackButton(buttonLayer, bind(this, &OptionTop::onBackPage));
-    renameOk = make<SimpleButton>(buttonLayer, CommonPage::MIDDLE_BUTTON_X, CommonPage::FRAME_Y + RENAME_FRAME_HEIGHT - 110,
-                                  "CommonBtOk", "CommonBtGreen150x72", bind(this, &OptionTop::onRenameOk));
+    renameOk =
+        make<SimpleButton>(buttonLayer, CommonPage::MIDDLE_BUTTON_X, CommonPage::FRAME_Y + RENAME_FRAME_HEIGHT - 110,
+                           "CommonBtOk", "CommonBtGreen150x72", bind(this, &OptionTop::onRenameOk));
 
     help = make<Help>(this);
     credit = make<Credit>(this);
@@ -120,7 +121,8 @@ void OptionTop::buildRename() {
     headline->set_align(TextAlign::CENTER);
     headline->set_text("新しい名前を入力してください。\n(4文字まで)");
     CommonPage::center(headline);
-    input = make<TextInputBox>(renameLayer, 0, CommonPage::FRAME_Y + 240, "なまえ", bind(this, &OptionTop::onChangeName));
+    input =
+        make<TextInputBox>(renameLayer, 0, CommonPage::FRAME_Y + 240, "なまえ", bind(this, &OptionTop::onChangeName));
     CommonPage::center(input);
     errorText = PartsManager::addTextBox(renameLayer, 0, CommonPage::FRAME_Y + 340, 600, 40, 38, GameConfig::COLOR_RED);
 }
@@ -227,8 +229,8 @@ void OptionTop::onChangeName() {
 void OptionTop::onRenameOk() {
     const std::string name = NameInput::cutName(input->textField->get_text());
     input->textField->set_text(name);
-    GameConfig::transmission->optionServiceEditPlayerName(
-        name, bind(this, &OptionTop::optionServiceEditPlayerNameResult));
+    GameConfig::transmission->optionServiceEditPlayerName(name,
+                                                          bind(this, &OptionTop::optionServiceEditPlayerNameResult));
 }
 
 bool OptionTop::optionServiceEditPlayerNameResult(const ServiceResult& answer) {

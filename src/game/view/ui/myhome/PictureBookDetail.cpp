@@ -57,10 +57,12 @@ void PictureBookDetail::init() {
     explanationText = make<TextExplanation>(this, CommonPage::LEFT, EXPLANATION_Y, CommonPage::WIDTH, 100);
     PartsManager::addImage(this, 205, EXPLANATION_Y - 16, "CommonPartitionLine")->set_width(SHORT_LINE_WIDTH);
 
-    placeLabel = PartsManager::addTextBox(this, ICON_X + 5, PLACE_Y, 200, 40, 38, GameConfig::COLOR_BLUE, "主な入手場所");
+    placeLabel =
+        PartsManager::addTextBox(this, ICON_X + 5, PLACE_Y, 200, 40, 38, GameConfig::COLOR_BLUE, "主な入手場所");
     placeText01 = PartsManager::addTextBox(this, PLACE_X, PLACE_Y, 400, 40, 38);
     placeText02 = PartsManager::addTextBox(this, PLACE_X, PLACE_Y + PLACE_LINE, 400, 40, 38);
-    materialLabel = PartsManager::addTextBox(this, ICON_X + 5, MATERIAL_Y, 200, 40, 38, GameConfig::COLOR_BLUE, "合成必要素材");
+    materialLabel =
+        PartsManager::addTextBox(this, ICON_X + 5, MATERIAL_Y, 200, 40, 38, GameConfig::COLOR_BLUE, "合成必要素材");
     alert = PartsManager::addTextBox(this, 0, PANEL_Y + 40, CommonPage::WIDTH, 40, 36);
 
     scrollPanel = make<ListScrollPanel>(this, 20, PANEL_Y, 680, PANEL_HEIGHT);

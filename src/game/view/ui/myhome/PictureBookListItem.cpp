@@ -32,8 +32,8 @@ void drop(Ref<Widget>& widget) {
 } // namespace
 
 PictureBookListItem::PictureBookListItem() {
-    frameBt = make<CardToggleButton>(buttonSp, 0, 0, "", "CommonBtBlue120x180",
-                                     bind(this, &PictureBookListItem::onSelect));
+    frameBt =
+        make<CardToggleButton>(buttonSp, 0, 0, "", "CommonBtBlue120x180", bind(this, &PictureBookListItem::onSelect));
 }
 
 void PictureBookListItem::setData(const Ref<ItemStatus>& value) {
