@@ -123,11 +123,31 @@ TEST_F(FriendTest, AVisitCollectsTheBonusAndPartingKeepsTheFriendGone) {
     EXPECT_EQ(GameConfig::userData->status->spica, coinsCame ? gems : answer["kakinStone"].toInt());
     expectClientEqualsServer(false);
 
-    // Stepping through the friends comes back to her, without the bonus.
-    for (size_t step = 0; step < PageManager::myHome->friendDatas.size(); ++step) {
+    // The computer friends have their bonus waiting too. Leaving while the god wakes and the number flies shows the
+    // balance at once, and the next god keeps showing its bonus after the wake would have ended.
+    const auto& friends = PageManager::myHome->friendDatas;
+    ASSERT_GE(friends.size(), 3U);
+    const auto hasBonus = [&](int offset) {
+        const int index = (PageManager::myHome->nowFriendData->id + offset) % static_cast<int>(friends.size());
+        return friends[index]->homeBonus == 1;
+    };
+    while (!hasBonus(0) || !hasBonus(1)) {
         tap("MyHomeTopBtArrow");
     }
-    waitFor("アリス のホーム");
+    link.forgetCalls();
+    tap(PageManager::myHome->god->mc);
+    waitForCall("touchFriendHomeBonus");
+    wait(500);
+    tap("MyHomeTopBtArrow");
+    EXPECT_EQ(GameConfig::userData->status->money, link.last("touchFriendHomeBonus").answer["money"].toInt());
+    expectClientEqualsServer(false);
+    wait(4000);
+    EXPECT_EQ(PageManager::myHome->god->nowSequence, "SleepBonus");
+
+    // Stepping through the friends comes back to her, without the bonus.
+    while (!sees("アリス のホーム")) {
+        tap("MyHomeTopBtArrow");
+    }
     EXPECT_EQ(PageManager::myHome->god->nowSequence, "Sleep");
 
     // From a row, back leads to the own home.

@@ -251,7 +251,8 @@ bool MyHomeTop::onFriendServiceGetFriendHomeDataListResult(const ServiceResult& 
 }
 
 void MyHomeTop::onAnimationComplete() {
-    god->setAnimation(GameConfig::animationManager->getAnimation(AnimationName::GOD)->mc);
+    godAnime = GameConfig::animationManager->getAnimation(AnimationName::GOD);
+    god->setAnimation(godAnime->mc);
     const auto shown = friendOpen != 0 ? friendMap.get(friendOpen) : nullptr;
     if (shown) {
         setFriendData(shown);

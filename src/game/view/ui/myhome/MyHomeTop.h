@@ -7,6 +7,7 @@
 
 namespace game {
 
+class Animation;
 class AnimationButton;
 class FriendData;
 class IconButton;
@@ -52,6 +53,8 @@ public:
     Ref<MyHomeItem> obj03;
     Ref<Sprite> homeContainer;
     Ref<AnimationButton> god;
+    /// The registry's entry, which keeps the converted clip for the whole run.
+    Ref<Animation> godAnime;
 
     Ref<Sprite> myHomeLayer;
     Ref<Sprite> labelArea;
