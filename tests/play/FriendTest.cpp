@@ -53,6 +53,7 @@ TEST_F(FriendTest, TwoPlayersFindEachOtherAndBecomeFriends) {
     openFriends();
     screenshot("friend-list");
     tap(Target("FriendSearchBtSearch").nth(0));
+    screenshot("friend-search-input");
     tap("OptionReNameFrame");
     type("ボブボブボブ");
     tap(Target("FriendSearchBtSearch").nth(1));
@@ -71,6 +72,18 @@ TEST_F(FriendTest, TwoPlayersFindEachOtherAndBecomeFriends) {
     EXPECT_EQ(link.count("sendFriendRequest"), 1);
     EXPECT_FALSE(canTap(Target("FriendTopListBtRequest").beside("ボブ（"))) << "one request a filling";
 
+    // Opened again, the page starts on the list, and the search on its input with the last name.
+    tap("CommonBtGoBack");
+    settle();
+    tap("MyHomeTopBtFriend");
+    settle();
+    EXPECT_TRUE(canTap("FriendTopListBtVisit"));
+    tap(Target("FriendSearchBtSearch").nth(0));
+    EXPECT_TRUE(sees("FriendSearchLabelMessage"));
+    EXPECT_TRUE(sees("ボブ"));
+    EXPECT_FALSE(sees("FriendTopListBtRequest"));
+
+    link.forgetCalls();
     play(bob);
     openFriends();
     tap("FriendTopTabBtApproval");

@@ -151,13 +151,14 @@ TEST_F(OptionTest, TheNameFormOfTheFirstLessonSendsItsPlaceholderOrACutName) {
     screenshot("name-input");
     tap("OptionReNameFrame");
     EXPECT_FALSE(canTap("CommonBtOk")) << "the placeholder goes, and an empty name cannot be sent";
-    type("あいうえおか");
+    // The fourth unit would split the last character, which is therefore left out whole.
+    type("あいう𠮷え");
     tap("CommonBtOk");
     settle();
-    EXPECT_EQ(link.last("editPlayerName").parameters[0].toText(), "あいうえ");
+    EXPECT_EQ(link.last("editPlayerName").parameters[0].toText(), "あいう");
     EXPECT_FALSE(form->get_visible());
-    EXPECT_EQ(GameConfig::userData->status->pname, "あいうえ");
-    EXPECT_TRUE(sees("あいうえ"));
+    EXPECT_EQ(GameConfig::userData->status->pname, "あいう");
+    EXPECT_TRUE(sees("あいう"));
     form->dispose();
 
     // Untouched, the form sends its placeholder.
