@@ -8,6 +8,8 @@ namespace game {
 class EarthReturnDialog : public PageSubBase {
 public:
     using PageSubBase::PageSubBase;
+
+    bool warp = false;
 };
 
 } // namespace game

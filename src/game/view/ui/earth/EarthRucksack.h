@@ -9,7 +9,7 @@ class EarthRucksack : public PageSubBase {
 public:
     using PageSubBase::PageSubBase;
 
-    void loadData() {}
+    void loadData(bool /*open*/ = false, bool /*takuhai*/ = false) {}
 };
 
 } // namespace game

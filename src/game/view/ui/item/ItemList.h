@@ -8,6 +8,9 @@ namespace game {
 class ItemList : public PageSubBase {
 public:
     using PageSubBase::PageSubBase;
+
+    /// On a stage a tool can be used only while the Earth page shows its actions.
+    bool useTool = true;
 };
 
 } // namespace game
