@@ -7,11 +7,17 @@
 #include "game/view/fieldMap/FieldMap.h"
 #include "game/view/fieldMap/node/Node.h"
 #include "game/view/fieldMap/node/NodeMap.h"
+#include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
+#include "game/view/ui/earth/EarthShopDetail.h"
+#include "game/view/ui/home/HomeTop.h"
+#include "game/view/ui/shop/ShopTop.h"
 #include "support/Driver.h"
 
 namespace game {
 namespace {
+
+using support::containing;
 
 class EarthTopTest : public support::PlayTest {
 protected:
@@ -61,23 +67,227 @@ protected:
         settle();
     }
 
+    /// Enemies take their time; the game must not fall asleep meanwhile, which only a touch or a return prevents.
+    void awaitAwake(const std::string& what, const std::function<bool()>& condition, double limitMs = 900'000) {
+        for (double waited = 0; !condition(); waited += 1000) {
+            ASSERT_LT(waited, limitMs) << "waited in vain for " << what;
+            if (static_cast<int>(waited) % 60'000 == 0) {
+                send(platform::Host::ACTIVATE);
+            }
+            wait(1000);
+        }
+    }
+
     using Target = support::Target;
 };
 
-TEST_F(EarthTopTest, AFlightToEarthWalksAndSearches) {
+TEST_F(EarthTopTest, AFlightToEarthWalksSearchesAndResumesThere) {
     const std::string account = accounts.finishedTutorial();
+    accounts.edit(account, [](server::Player& player) { player.areaLevel = 3; });
     play(account);
-    flyTo(1);
+    tap("HomeTopBtShip01");
+    waitFor("MapSelecterTopLabelTitle");
+    settle();
+    screenshot("ship-first-stage");
+    drag({500, 1000}, {144, 1000});
+    settle();
+    screenshot("ship-second-stage");
+    tap("CommonBtGoBack");
+    settle();
+    EXPECT_EQ(MainView::instance->nowPage, PageManager::home);
+
+    tap("HomeTopBtShip01");
+    waitFor("MapSelecterTopLabelTitle");
+    settle();
+    // The strip keeps its place, and only its middle plate flies.
+    tap("MapSelecterTopSliderBt01");
+    settle();
+    EXPECT_EQ(link.count("selectStage"), 0);
+    drag({144, 1000}, {500, 1000});
+    settle();
+    tap("MapSelecterTopSliderBt01");
+    waitUntil(
+        "the stage to begin", [] { return GameConfig::gameLogic->nowMode == ModeType::EARTH; }, 60000);
+    settle();
     screenshot("earth-arrived");
-    EXPECT_EQ(link.count("selectStage"), 1);
+    EXPECT_EQ(link.last("selectStage").parameters, Value::list({1}));
+    EXPECT_TRUE(sees("ヨーロッパ"));
+    EXPECT_TRUE(canTap("EarthTopBtReturn")) << "the ship's node offers the way home";
+    EXPECT_FALSE(sees("EarthTopBtSearch"));
+
     moveTo(12);
     screenshot("earth-on-item-node");
+    EXPECT_TRUE(canTap("EarthTopBtSearch"));
+    EXPECT_FALSE(sees("EarthTopBtReturn"));
     tap("EarthTopBtSearch");
     waitFor("EarthInfoLabelGetItem");
     wait(2500);
     screenshot("earth-found-items");
+    EXPECT_EQ(link.count("searchEnd"), 1);
     tap("CommonBtOk");
     settle();
+    EXPECT_TRUE(canTap("EarthTopBtSearch")) << "the column is back";
+    expectClientEqualsServer();
+
+    relaunch();
+    waitUntil(
+        "the stage", [] { return GameConfig::gameLogic->nowMode == ModeType::EARTH; }, 60000);
+    settle();
+    EXPECT_EQ(GameConfig::gameLogic->playerNowNode->id, 12);
+    EXPECT_TRUE(canTap("EarthTopBtSearch"));
+}
+
+TEST_F(EarthTopTest, TooLittleStaminaOffersADrinkOrTheShop) {
+    const std::string account = accounts.finishedTutorial();
+    accounts.putOnStage(account, 1, 12);
+    accounts.edit(account, [&](server::Player& player) {
+        player.stamina = 1;
+        player.staminaSince = gameServer.now();
+        player.tools[GameConfig::TOOL_KAIHUKUA] = 1;
+        player.tools[GameConfig::TOOL_KAIHUKUB] = 1;
+    });
+    play(account);
+    settle();
+    tap("EarthTopBtSearch");
+    waitFor("ゲンキが不足しています。\nゲンキ回復薬を使いますか？");
+    screenshot("earth-stamina-use");
+    EXPECT_EQ(link.count("searchStart"), 0);
+    tap("LaboTopListBtUse");
+    settle();
+    EXPECT_EQ(link.last("useTool").parameters, Value::list({GameConfig::TOOL_KAIHUKUA, 1, ""}))
+        << "the once-a-day drink goes first";
+    EXPECT_EQ(GameConfig::userData->status->staminaNow, GameConfig::userData->status->staminaMax);
+    EXPECT_EQ(GameConfig::userData->itemMap.get(GameConfig::TOOL_KAIHUKUB)->num[0], 1);
+    expectClientEqualsServer(false);
+
+    // The server refuses a search when it finds the stamina short; the last drink goes then.
+    accounts.edit(account, [&](server::Player& player) {
+        player.stamina = 0;
+        player.staminaSince = gameServer.now();
+    });
+    tap("EarthTopBtSearch");
+    waitFor("ゲンキが不足しています。\nゲンキ回復薬を使いますか？");
+    tap("LaboTopListBtUse");
+    settle();
+    EXPECT_EQ(link.last("useTool").parameters, Value::list({GameConfig::TOOL_KAIHUKUB, 1, ""}));
+
+    accounts.edit(account, [&](server::Player& player) {
+        player.stamina = 0;
+        player.staminaSince = gameServer.now();
+    });
+    GameConfig::userData->status->staminaNow = 0;
+    tap("EarthTopBtMove");
+    waitFor("ゲンキが不足しています。\nゲンキ回復薬を買いますか？");
+    screenshot("earth-stamina-buy");
+    EXPECT_FALSE(sees("LaboTopListBtUse"));
+    tap("CommonBtOk");
+    settle();
+    EXPECT_EQ(MainView::instance->nowPage, PageManager::shop);
+}
+
+TEST_F(EarthTopTest, ABarrierBlocksAnEnemyAndWithoutOneItRobs) {
+    const std::string account = accounts.finishedTutorial();
+    // Node 22 lies on an enemy's round.
+    accounts.putOnStage(account, 1, 22, {accounts.id("わき水"), accounts.id("わき水")});
+    accounts.edit(account, [&](server::Player& player) { player.tools[GameConfig::TOOL_BARRIER] = 1; });
+    play(account);
+    settle();
+    screenshot("earth-barrier-ready");
+    tap("EarthTopBtBarrier");
+    settle();
+    EXPECT_EQ(link.last("useTool").parameters, Value::list({GameConfig::TOOL_BARRIER, 1, ""}));
+    const int charges = player().barrierCharges;
+    EXPECT_GT(charges, 0);
+    EXPECT_TRUE(sees(std::to_string(charges) + "（0）"));
+    EXPECT_FALSE(canTap("EarthTopBtBarrier")) << "no tool is left";
+
+    awaitAwake("an enemy's touch", [&] { return link.count("touchAI") > 0; });
+    settle();
+    EXPECT_EQ(link.count("attackAI"), 0) << "the barrier held";
+    EXPECT_EQ(GameConfig::userData->status->barrierNum, charges - 1);
+
+    accounts.edit(account, [](server::Player& player) { player.barrierCharges = 0; });
+    GameConfig::userData->status->barrierNum = 0;
+    awaitAwake("a raid", [&] { return sees("以下のアイテムを失いました。"); });
+    screenshot("earth-raid");
+    tap("CommonBtOk");
+    settle();
+    expectClientEqualsServer(false);
+}
+
+TEST_F(EarthTopTest, WhatWasLostWhileAwayIsToldOnce) {
+    const std::string account = accounts.finishedTutorial();
+    accounts.putOnStage(account, 1, 12, {accounts.id("わき水"), accounts.id("わき水"), accounts.id("わき水")});
+    accounts.edit(account, [&](server::Player& player) {
+        player.trip->lastSeen = gameServer.now() - 3 * 3600;
+        player.barrierCharges = 1;
+    });
+    play(account);
+    waitFor(containing("ログアウト中、ギャースに"), 60000);
+    screenshot("earth-lost-while-away");
+    EXPECT_TRUE(sees(containing("バリアを1回、使用しました")));
+    tap("CommonBtOk");
+    settle();
+    EXPECT_TRUE(canTap("EarthTopBtSearch"));
+}
+
+TEST_F(EarthTopTest, RetiringEndsTheTripAtHome) {
+    const std::string account = accounts.finishedTutorial();
+    accounts.putOnStage(account, 1, 12, {accounts.id("わき水")});
+    play(account);
+    settle();
+    tap("EarthTopBtMenu");
+    wait(400);
+    screenshot("earth-menu-open");
+    tap("EarthTopBtRetire");
+    waitFor("本当にリタイアしますか？");
+    screenshot("earth-retire");
+    tap("CommonBtCancel");
+    settle();
+    EXPECT_EQ(link.count("stageRetire"), 0);
+    tap("EarthTopBtRetire");
+    tap("CommonBtOk");
+    settle();
+    EXPECT_EQ(link.count("stageRetire"), 1);
+    EXPECT_EQ(MainView::instance->nowPage, PageManager::home);
+    EXPECT_EQ(GameConfig::gameLogic->nowMode, ModeType::HOME);
+    EXPECT_FALSE(player().trip);
+    expectClientEqualsServer();
+}
+
+TEST_F(EarthTopTest, ATownCanBeBoughtEmpty) {
+    const std::string account = accounts.finishedTutorial();
+    accounts.putOnStage(account, 1, 24);
+    accounts.edit(account, [](server::Player& player) { player.coins = 100000; });
+    play(account);
+    settle();
+    moveTo(43);
+    tap("EarthTopBtShop");
+    waitFor("EarthBuyLabelTitle");
+    screenshot("earth-town-shop");
+    const int offered = countOf("EarthBuyIconRecipe");
+    ASSERT_GT(offered, 0);
+    tap(Target("EarthBtBuy").nth(0));
+    waitFor("EarthInfoLabelBuy");
+    screenshot("earth-town-shop-detail");
+    tap("CommonBtCancel");
+    settle();
+    EXPECT_EQ(link.count("buy"), 0);
+
+    for (int bought = 0; bought < offered; ++bought) {
+        if (!canTap(Target("EarthBtBuy").nth(0))) {
+            break;
+        }
+        tap(Target("EarthBtBuy").nth(0));
+        waitFor("EarthInfoLabelBuy");
+        tap(Target("EarthBtBuy").within(PageManager::earthShopDetail));
+        settle();
+    }
+    EXPECT_EQ(countOf("EarthBuyIconRecipe"), offered - link.count("buy"));
+    screenshot("earth-town-shop-after");
+    tap("CommonBtGoBack");
+    settle();
+    EXPECT_TRUE(canTap("EarthTopBtShop"));
     expectClientEqualsServer();
 }
 

@@ -62,6 +62,9 @@ MapSelecter::MapSelecter(ShipTop& page) : shipTop(&page) {
     scroller->addEventListener(ScrollContainer::SCROLL, bind(this, &MapSelecter::onScroll));
     leftBt = PartsManager::addImage(strip, 120, 90, "MapSelecterTopSliderArrowL");
     rightBt = PartsManager::addImage(strip, 548, 90, "MapSelecterTopSliderArrowR");
+    // They only show that more plates lie that way; the strip beneath takes the drag.
+    leftBt->set_touchable(false);
+    rightBt->set_touchable(false);
     PartsManager::addImage(this, 25, 1165, "CommonPartitionLine");
 
     for (int i = 0; i < mapCountMax; ++i) {
