@@ -10,7 +10,11 @@
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
 #include "game/view/ui/earth/EarthShopDetail.h"
+#include "game/view/ui/earth/dialog/EarthGetItemDialog.h"
 #include "game/view/ui/home/HomeTop.h"
+#include "game/view/ui/ship/MapSelecter.h"
+#include "game/view/ui/ship/MapSelecterItem.h"
+#include "game/view/ui/ship/ShipTop.h"
 #include "game/view/ui/shop/ShopTop.h"
 #include "support/Driver.h"
 
@@ -21,19 +25,6 @@ using support::containing;
 
 class EarthTopTest : public support::PlayTest {
 protected:
-    /// From the planet to the stage, through the ship page, until the stage's controls can be used.
-    void flyTo(int stage) {
-        tap("HomeTopBtShip01");
-        waitFor("MapSelecterTopLabelTitle");
-        for (int page = 1; page < stage; ++page) {
-            drag({500, 1000}, {144, 1000});
-        }
-        tap(Target("MapSelecterTopSliderBt0" + std::to_string(stage)));
-        waitUntil(
-            "the stage to begin", [] { return GameConfig::gameLogic->nowMode == ModeType::EARTH; }, 60000);
-        settle();
-    }
-
     /// The touch area of a stop, found in the field's tree.
     static DisplayObject* nodeArea(const DisplayObject& object, const IsoBlockParts* block) {
         if (const auto* grid = dynamic_cast<const ClickGrid*>(&object); grid && grid->block.lock().get() == block) {
@@ -89,6 +80,7 @@ TEST_F(EarthTopTest, AFlightToEarthWalksSearchesAndResumesThere) {
     waitFor("MapSelecterTopLabelTitle");
     settle();
     screenshot("ship-first-stage");
+    EXPECT_TRUE(PageManager::ship->mapSelector->plates[0]->isBig) << "the middle plate is ready without a scroll";
     drag({500, 1000}, {144, 1000});
     settle();
     screenshot("ship-second-stage");
@@ -134,6 +126,40 @@ TEST_F(EarthTopTest, AFlightToEarthWalksSearchesAndResumesThere) {
         "the stage", [] { return GameConfig::gameLogic->nowMode == ModeType::EARTH; }, 60000);
     settle();
     EXPECT_EQ(GameConfig::gameLogic->playerNowNode->id, 12);
+    EXPECT_TRUE(canTap("EarthTopBtSearch"));
+}
+
+TEST_F(EarthTopTest, AFindShowsAtMostFiveKnownThingsAndAnAbsentListNone) {
+    const std::string account = accounts.finishedTutorial();
+    accounts.putOnStage(account, 1, 12);
+    play(account);
+    settle();
+    const int water = accounts.id("わき水");
+    link.editNext("searchEnd", [&](Value& answer) {
+        Value rows = Value::list();
+        for (const int id : {water, 99999, water, water, water, water, water}) {
+            rows.push(Value::record({{"item_id", id}, {"num", 12}}));
+        }
+        answer.set("event_type", 4).set("successItemData", rows);
+    });
+    tap("EarthTopBtSearch");
+    waitFor("EarthInfoLabelGetItem");
+    wait(2500);
+    const auto& found = PageManager::earth->getItemDialog->container;
+    EXPECT_EQ(countOf("x12"), 5) << "an unknown thing is left out, and five fit";
+    EXPECT_EQ(found->get_numChildren(), 5);
+    tap("CommonBtOk");
+    settle();
+
+    link.editNext("searchEnd", [&](Value& answer) { answer = Value::record({{"result", true}, {"event_type", 4}}); });
+    tap("EarthTopBtSearch");
+    waitFor("EarthInfoLabelGetItem");
+    wait(1000);
+    screenshot("earth-found-nothing");
+    EXPECT_EQ(countOf("x12"), 0) << "the find before is not shown again";
+    EXPECT_EQ(found->get_numChildren(), 0);
+    tap("CommonBtOk");
+    settle();
     EXPECT_TRUE(canTap("EarthTopBtSearch"));
 }
 
@@ -283,7 +309,9 @@ TEST_F(EarthTopTest, ATownCanBeBoughtEmpty) {
         tap(Target("EarthBtBuy").within(PageManager::earthShopDetail));
         settle();
     }
-    EXPECT_EQ(countOf("EarthBuyIconRecipe"), offered - link.count("buy"));
+    EXPECT_EQ(link.count("buy"), offered);
+    EXPECT_EQ(countOf("EarthBuyIconRecipe"), 0);
+    EXPECT_EQ(GameConfig::fieldMap->nowNodeMap->nodeById(43)->block.lock()->get_state(), "star");
     screenshot("earth-town-shop-after");
     tap("CommonBtGoBack");
     settle();

@@ -28,8 +28,10 @@ namespace {
 constexpr Point FRAME_PLACE{60, 425};
 constexpr double FRAME_WIDTH = 600;
 constexpr double FRAME_HEIGHT = 650;
-constexpr double LINE_X = 140;
-constexpr double ARROW_X = 260;
+/// The three lines of counts share the column of their arrows; the item box's count ends where the others' do.
+constexpr double ARROW_X = 330;
+constexpr double COUNT_END = ARROW_X - 15;
+constexpr double MARK_GAP = 8;
 constexpr double BUTTON_Y = FRAME_HEIGHT - 97;
 
 } // namespace
@@ -51,11 +53,12 @@ void EarthShopDetail::init() {
     CommonPage::center(buyLabel, FRAME_WIDTH);
     CommonPage::center(notBuyLabel, FRAME_WIDTH);
 
-    PartsManager::addImage(frameLayer, LINE_X - 4, 350, "BarTopItemBoxIcon_n")->set_scale(0.6);
-    itemBoxText = PartsManager::addTextBox(textLayer, LINE_X + 60, 352, 200, 40, 40, 0xFFFFFF);
-    rucksackLine = make<ChangeNumberTextBox>(textLayer, colorLayer, LINE_X, 410, 40, GameConfig::COLOR_DEFAULT,
+    itemBoxIcon = PartsManager::addImage(frameLayer, 0, 352, "BarTopItemBoxIcon_n");
+    itemBoxIcon->set_scale(0.6);
+    itemBoxText = PartsManager::addTextBox(textLayer, 0, 350, 200, 40, 40, 0xFFFFFF);
+    rucksackLine = make<ChangeNumberTextBox>(textLayer, colorLayer, 0, 410, 40, GameConfig::COLOR_DEFAULT,
                                              GameConfig::COLOR_GREEN, IconType::RUCK);
-    moneyLine = make<ChangeNumberTextBox>(textLayer, colorLayer, LINE_X, 470, 40, GameConfig::COLOR_DEFAULT,
+    moneyLine = make<ChangeNumberTextBox>(textLayer, colorLayer, 0, 470, 40, GameConfig::COLOR_DEFAULT,
                                           GameConfig::COLOR_RED, IconType::COIN);
 
     cancelBt = make<SimpleButton>(frameLayer, 50, BUTTON_Y, "CommonBtCancel", "CommonBtRed150x72",
@@ -82,6 +85,8 @@ void EarthShopDetail::setData(const Ref<RecipeData>& entry) {
     priceText->setNum(price, IconType::COIN);
     const auto held = GameConfig::userData->itemMap.get(entry->id);
     itemBoxText->set_text(std::to_string(held ? held->num[BaseData::NORMAL] : 0));
+    itemBoxText->set_x(COUNT_END - itemBoxText->textField->get_textWidth());
+    itemBoxIcon->set_x(itemBoxText->get_x() - itemBoxIcon->get_width() - MARK_GAP);
     rucksackLine->setData(0, 1);
     rucksackLine->centeringArrow(ARROW_X);
     moneyLine->setData(money, money - price);

@@ -33,6 +33,7 @@ public:
     Ref<TextExplanation> explanation;
     Ref<Image> buyLabel;
     Ref<Image> notBuyLabel;
+    Ref<Image> itemBoxIcon;
     Ref<TextBox> itemBoxText;
     Ref<ChangeNumberTextBox> rucksackLine;
     Ref<ChangeNumberTextBox> moneyLine;

@@ -506,8 +506,8 @@ void EarthTop::onBackPage() {
 template <class Record>
 std::optional<std::vector<Ref<BaseData>>> EarthTop::foundRecords(const Value& list, std::string_view idField,
                                                                  const IdMap<Record>& master) {
-    // An absent list leaves the dialog as it is; an empty one empties it.
-    if (list.isNone() || !initFlag) {
+    // An absent list counts as an empty one, so that a dialog never shows the find before.
+    if (!initFlag) {
         return std::nullopt;
     }
     std::vector<Ref<BaseData>> found;
