@@ -204,6 +204,11 @@ void EarthTop::setMapComplete() {
 
 void EarthTop::setDialogAnimation(const Ref<CharacterManager>& manager) {
     characterManager = manager;
+    // Should the page have been built before the field's clips were ready, its find dialogs get them now.
+    if (initFlag && manager) {
+        getItemDialog->setDialogAnimation(manager);
+        getCardDialog->setDialogAnimation(manager);
+    }
 }
 
 void EarthTop::start() {

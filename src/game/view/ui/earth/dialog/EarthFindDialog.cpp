@@ -39,6 +39,10 @@ EarthFindDialog::EarthFindDialog(Sprite* parentObject, double x, double y, const
 }
 
 void EarthFindDialog::setDialogAnimation(const Ref<CharacterManager>& manager) {
+    // The clips are cloned once, and kept for the whole run.
+    if (std::exchange(hasClips, true)) {
+        return;
+    }
     for (const auto& icon : icons) {
         icon->setDialogAnimation(*manager);
     }

@@ -35,6 +35,7 @@ protected:
 private:
     std::array<Ref<Tween>, SLOT_COUNT> tweens;
     int shown = 0;
+    bool hasClips = false;
 };
 
 } // namespace game
