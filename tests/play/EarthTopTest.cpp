@@ -47,8 +47,11 @@ protected:
         tap(Target(area));
     }
 
-    void moveTo(int id) {
-        tap("EarthTopBtMove");
+    /// After a route offered and called off, the player is still choosing.
+    void moveTo(int id, bool choosing = false) {
+        if (!choosing) {
+            tap("EarthTopBtMove");
+        }
         tapNode(id);
         tap(Target("CommonBtOk"));
         waitUntil("the walk", [&] {
@@ -107,7 +110,17 @@ TEST_F(EarthTopTest, AFlightToEarthWalksSearchesAndResumesThere) {
     EXPECT_TRUE(canTap("EarthTopBtReturn")) << "the ship's node offers the way home";
     EXPECT_FALSE(sees("EarthTopBtSearch"));
 
-    moveTo(12);
+    tap("EarthTopBtMove");
+    EXPECT_TRUE(canTap("EarthBtCancel")) << "a move can be called off";
+    EXPECT_FALSE(sees("EarthTopBtRuck"));
+    screenshot("earth-choosing");
+    tapNode(12);
+    waitFor("EarthInfoLabelB");
+    screenshot("earth-route");
+    tap("CommonBtCancel");
+    waitUntilGone("EarthInfoLabelB");
+    EXPECT_TRUE(canTap("EarthBtCancel"));
+    moveTo(12, true);
     screenshot("earth-on-item-node");
     EXPECT_TRUE(canTap("EarthTopBtSearch"));
     EXPECT_FALSE(sees("EarthTopBtReturn"));
