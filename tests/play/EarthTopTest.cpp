@@ -3,6 +3,7 @@
 #include "game/isoFieldLibrary/block/IsoBlockParts.h"
 #include "game/model/datas/InitializeData.h"
 #include "game/model/datas/UserData.h"
+#include "game/model/masters/MasterManager.h"
 #include "game/view/fieldMap/ClickGrid.h"
 #include "game/view/fieldMap/FieldMap.h"
 #include "game/view/fieldMap/node/Node.h"
@@ -16,6 +17,7 @@
 #include "game/view/ui/ship/MapSelecterItem.h"
 #include "game/view/ui/ship/ShipTop.h"
 #include "game/view/ui/shop/ShopTop.h"
+#include "game/view/ui/tutorial/Tutorial.h"
 #include "support/Driver.h"
 
 namespace game {
@@ -191,6 +193,15 @@ TEST_F(EarthTopTest, TooLittleStaminaOffersADrinkOrTheShop) {
     waitFor("ゲンキが不足しています。\nゲンキ回復薬を使いますか？");
     screenshot("earth-stamina-use");
     EXPECT_EQ(link.count("searchStart"), 0);
+    link.refuseNext("useTool");
+    tap("LaboTopListBtUse");
+    waitUntil("the alert", [&] { return alertText() == "回復に失敗しました。\n"; });
+    tap("OK_BT");
+    settle();
+    EXPECT_EQ(GameConfig::userData->status->staminaNow, 1) << "a refused drink changes nothing";
+    EXPECT_EQ(GameConfig::userData->itemMap.get(GameConfig::TOOL_KAIHUKUB)->num[0], 2);
+    tap("EarthTopBtSearch");
+    waitFor("ゲンキが不足しています。\nゲンキ回復薬を使いますか？");
     tap("LaboTopListBtUse");
     settle();
     EXPECT_EQ(link.last("useTool").parameters, Value::list({GameConfig::TOOL_KAIHUKUA, 1, ""}))
@@ -232,6 +243,12 @@ TEST_F(EarthTopTest, ABarrierBlocksAnEnemyAndWithoutOneItRobs) {
     play(account);
     settle();
     screenshot("earth-barrier-ready");
+    link.refuseNext("useTool");
+    tap("EarthTopBtBarrier");
+    waitUntil("the alert", [&] { return alertText() == "バリアの使用を失敗しました。\n"; });
+    tap("OK_BT");
+    settle();
+    EXPECT_EQ(GameConfig::userData->status->barrierNum, 0);
     tap("EarthTopBtBarrier");
     settle();
     EXPECT_EQ(link.last("useTool").parameters, Value::list({GameConfig::TOOL_BARRIER, 1, ""}));
@@ -330,6 +347,107 @@ TEST_F(EarthTopTest, ATownCanBeBoughtEmpty) {
     settle();
     EXPECT_TRUE(canTap("EarthTopBtShop"));
     expectClientEqualsServer();
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(EarthTopTest, ATownMasksWhatIsNotOpenAndHoldsBackWhatCostsTooMuch) {
+    const std::string account = accounts.finishedTutorial();
+    accounts.putOnStage(account, 1, 24);
+    const int brick = accounts.recipeId("赤レンガ");
+    const int juice = accounts.recipeId("ぶどうジュース");
+    const int bread = accounts.recipeId("焼きたてパン");
+    const int price = gameServer.get_master().recipes.at(juice).price;
+    accounts.edit(account, [&](server::Player& player) { player.coins = price; });
+    play(account);
+    settle();
+    link.editNext("moveEnd", [&](Value& answer) {
+        answer.set("event_type", 3)
+            .set("shop_list",
+                 Value::record({{"recipeList", Value::list({Value::record({{"id", brick}, {"status", 1}}),
+                                                            Value::record({{"id", juice}, {"status", 2}}),
+                                                            Value::record({{"id", 99999}, {"status", 2}}),
+                                                            Value::record({{"id", bread}, {"status", 3}})})}}));
+    });
+    moveTo(43);
+    tap("EarthTopBtShop");
+    waitFor("EarthBuyLabelTitle");
+    screenshot("earth-town-shop-masked");
+    EXPECT_EQ(countOf("EarthBuyIconRecipe"), 3) << "a recipe that the master lacks is left out";
+    EXPECT_TRUE(sees("？？？？"));
+    EXPECT_FALSE(sees("赤レンガ"));
+    EXPECT_FALSE(canTap(Target("EarthBtBuy").beside("？？？？")));
+    const bool breadAffordable = gameServer.get_master().recipes.at(bread).price <= price;
+    EXPECT_EQ(canTap(Target("EarthBtBuy").beside("焼きたてパン")), breadAffordable);
+
+    link.refuseNext("buy", "売り切れです。");
+    tap(Target("EarthBtBuy").beside("ぶどうジュース"));
+    waitFor("EarthInfoLabelBuy");
+    EXPECT_TRUE(sees("0")) << "the price equals the coins, which come to 0";
+    tap(Target("EarthBtBuy").within(PageManager::earthShopDetail));
+    waitUntil("the alert", [&] { return alertText() == "売り切れです。\n"; });
+    tap("OK_BT");
+    settle();
+    EXPECT_EQ(countOf("EarthBuyIconRecipe"), 3);
+    EXPECT_EQ(GameConfig::userData->status->money, price);
+
+    tap(Target("EarthBtBuy").beside("ぶどうジュース"));
+    tap(Target("EarthBtBuy").within(PageManager::earthShopDetail));
+    settle();
+    EXPECT_EQ(link.last("buy").parameters, Value::list({43, juice, 0}));
+    EXPECT_EQ(countOf("EarthBuyIconRecipe"), 2);
+    EXPECT_FALSE(sees("ぶどうジュース"));
+    EXPECT_EQ(GameConfig::userData->status->money, 0);
+    EXPECT_FALSE(canTap(Target("EarthBtBuy").beside("焼きたてパン"))) << "what costs more than the coins waits";
+    EXPECT_TRUE(sees("焼きたてパン"));
+    EXPECT_EQ(link.count("getPlayerStatus"), 2) << "the status is fetched after a purchase";
+    expectClientEqualsServer();
+}
+
+TEST_F(EarthTopTest, TheTutorialFreesOnlyTheButtonThatItsStepExpects) {
+    const std::string account = accounts.finishedTutorial();
+    accounts.putOnStage(account, 1, 12);
+    play(account);
+    settle();
+    EarthTop& earth = *PageManager::earth;
+    const auto atStep = [&](int step) {
+        GameConfig::tutorial->step = step;
+        earth.set_tutorial(step);
+        wait(100);
+    };
+    atStep(TutorialStep::EARTH_SET_BARRIER_WAIT);
+    for (const auto& locked : {"EarthTopBtMove", "EarthTopBtSearch", "EarthTopBtRuck"}) {
+        EXPECT_FALSE(canTap(locked)) << locked;
+    }
+    EXPECT_FALSE(sees("EarthTopBtMenu"));
+    EXPECT_TRUE(sees("0（1）")) << "the tutorial offers a charge";
+    tap("EarthTopBtBarrier");
+    wait(100);
+    EXPECT_TRUE(sees("1(0)"));
+    EXPECT_FALSE(canTap("EarthTopBtBarrier"));
+    EXPECT_EQ(link.count("useTool"), 0) << "the tutorial's barrier is free";
+
+    atStep(TutorialStep::EARTH_RETURN_COMPLETE);
+    for (const auto& locked : {"EarthTopBtMove", "EarthTopBtSearch", "EarthTopBtRuck", "EarthTopBtBarrier"}) {
+        EXPECT_FALSE(canTap(locked)) << locked;
+    }
+    EXPECT_FALSE(sees("EarthTopBtMenu"));
+
+    atStep(TutorialStep::EARTH_RETURN_COMPLETE + 1);
+    EXPECT_TRUE(canTap("EarthTopBtMove"));
+    EXPECT_TRUE(canTap("EarthTopBtSearch"));
+    EXPECT_TRUE(canTap("EarthTopBtRuck"));
+    tap("EarthTopBtMenu");
+    wait(400);
+    EXPECT_FALSE(canTap("EarthTopBtHomeLabo"));
+    EXPECT_TRUE(canTap("EarthTopBtHomeShop"));
+
+    atStep(TutorialStep::SECOND_TUTORIAL_COMPLETE);
+    EXPECT_TRUE(canTap("EarthTopBtHomeLabo"));
 }
 
 } // namespace
