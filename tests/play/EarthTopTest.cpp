@@ -152,7 +152,7 @@ TEST_F(EarthTopTest, AFindShowsAtMostFiveKnownThingsAndAnAbsentListNone) {
     const int water = accounts.id("わき水");
     link.editNext("searchEnd", [&](Value& answer) {
         Value rows = Value::list();
-        for (const int id : {water, 99999, water, water, water, water, water}) {
+        for (const int id : {accounts.id("流れ星のかけら"), 99999, water, water, water, water, water}) {
             rows.push(Value::record({{"item_id", id}, {"num", 12}}));
         }
         answer.set("event_type", 4).set("successItemData", rows);
@@ -160,6 +160,7 @@ TEST_F(EarthTopTest, AFindShowsAtMostFiveKnownThingsAndAnAbsentListNone) {
     tap("EarthTopBtSearch");
     waitFor("EarthInfoLabelGetItem");
     wait(2500);
+    screenshot("earth-found-five");
     const auto& found = PageManager::earth->getItemDialog->container;
     EXPECT_EQ(countOf("x12"), 5) << "an unknown thing is left out, and five fit";
     EXPECT_EQ(found->get_numChildren(), 5);
