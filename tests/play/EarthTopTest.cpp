@@ -270,6 +270,13 @@ TEST_F(EarthTopTest, ABarrierBlocksAnEnemyAndWithoutOneItRobs) {
     tap("CommonBtOk");
     settle();
     expectClientEqualsServer(false);
+
+    link.editNext("attackAI", [](Value& answer) { answer = Value::record({{"result", true}}); });
+    awaitAwake("a raid on nothing", [&] { return sees(containing("何も持っていませんでした。")); });
+    screenshot("earth-raid-nothing");
+    EXPECT_EQ(countOf("RareIconFrame01_n"), 0);
+    tap("CommonBtOk");
+    settle();
 }
 
 TEST_F(EarthTopTest, WhatWasLostWhileAwayIsToldOnce) {
