@@ -23,6 +23,7 @@
 #include "game/view/ui/earth/EarthReturnDialog.h"
 #include "game/view/ui/earth/EarthRucksack.h"
 #include "game/view/ui/earth/EarthShop.h"
+#include "game/view/ui/earth/dialog/EarthEffectIcon.h"
 #include "game/view/ui/earth/dialog/EarthGetCardDialog.h"
 #include "game/view/ui/earth/dialog/EarthGetItemDialog.h"
 #include "game/view/ui/earth/dialog/EarthLostDialog.h"
@@ -66,17 +67,6 @@ constexpr double BOARD_ALPHA = 0.8;
 constexpr double NAME_PLATE_RIGHT = 700;
 constexpr double NAME_PLATE_SPARE = 60;
 constexpr double NAME_INSET = 30;
-
-/// Finds of these rarities raise the find clip to its three levels.
-int findLevel(int rarity) {
-    if (rarity >= 5) {
-        return 2;
-    }
-    if (rarity == 4) {
-        return 1;
-    }
-    return rarity == 3 ? 0 : -1;
-}
 
 } // namespace
 
@@ -524,7 +514,7 @@ std::optional<std::vector<Ref<BaseData>>> EarthTop::foundRecords(const Value& li
         }
         Ref<BaseData> copy = record->clone();
         copy->num = {entry["num"].toLeadingInt(), 0};
-        level = std::max(level, findLevel(copy->rare));
+        level = std::max(level, EarthEffectIcon::rarityLevel(copy->rare));
         found.push_back(copy);
     }
     GameConfig::fieldMap->setExclamation(level);

@@ -15,18 +15,17 @@ constexpr double ICON_SIZE = 100;
 constexpr double GLOW_OFFSET = -128;
 constexpr double COUNT_Y = 50;
 
-/// The glow for a rarity: plain ones play once, the others loop.
-size_t glowFor(int rarity) {
+} // namespace
+
+int EarthEffectIcon::rarityLevel(int rarity) {
     if (rarity >= 5) {
-        return 3;
-    }
-    if (rarity == 4) {
         return 2;
     }
-    return rarity == 3 ? 1 : 0;
+    if (rarity == 4) {
+        return 1;
+    }
+    return rarity == 3 ? 0 : -1;
 }
-
-} // namespace
 
 EarthEffectIcon::EarthEffectIcon() {
     numText = PartsManager::addTextBox(this, -ICON_SIZE / 2, COUNT_Y, ICON_SIZE, 40, 38);
@@ -60,7 +59,8 @@ void EarthEffectIcon::setIcon(const Ref<IconBase>& newIcon, int count, int rarit
     if (clips.empty()) {
         return;
     }
-    const size_t glow = glowFor(rarity);
+    // Plain finds get the first glow, which plays once; the others loop.
+    const auto glow = static_cast<size_t>(rarityLevel(rarity) + 1);
     isLoop = glow > 0;
     mc = clips[glow];
     PartsManager::place(this, mc, GLOW_OFFSET, GLOW_OFFSET);

@@ -16,6 +16,9 @@ class EarthEffectIcon : public Sprite {
 public:
     EarthEffectIcon();
 
+    /// How a find of that rarity stands out: -1 for a plain one, then 0 to 2.
+    static int rarityLevel(int rarity);
+
     void setDialogAnimation(const CharacterManager& manager);
     void setIcon(const Ref<IconBase>& newIcon, int count, int rarity);
     /// Starts the glow's clock.
