@@ -10,9 +10,12 @@
 #include "game/view/fieldMap/node/NodeMap.h"
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
+#include "game/view/ui/blank/SubBlank.h"
 #include "game/view/ui/earth/EarthShopDetail.h"
+#include "game/view/ui/earth/dialog/EarthGetCardDialog.h"
 #include "game/view/ui/earth/dialog/EarthGetItemDialog.h"
 #include "game/view/ui/home/HomeTop.h"
+#include "game/view/ui/myhome/OptionTop.h"
 #include "game/view/ui/ship/MapSelecter.h"
 #include "game/view/ui/ship/MapSelecterItem.h"
 #include "game/view/ui/ship/ShipTop.h"
@@ -179,6 +182,23 @@ TEST_F(EarthTopTest, AFindShowsAtMostFiveKnownThingsAndAnAbsentListNone) {
     EXPECT_TRUE(canTap("EarthTopBtSearch"));
 }
 
+TEST_F(EarthTopTest, ACardNodeFindsCards) {
+    const std::string account = accounts.finishedTutorial();
+    accounts.putOnStage(account, 1, 57);
+    play(account);
+    settle();
+    tap("EarthTopBtSearch");
+    waitFor("EarthInfoLabelGetCard");
+    wait(2500);
+    screenshot("earth-found-cards");
+    EXPECT_FALSE(sees("EarthInfoLabelGetItem"));
+    EXPECT_GT(PageManager::earth->getCardDialog->container->get_numChildren(), 0);
+    tap("CommonBtOk");
+    settle();
+    EXPECT_TRUE(canTap("EarthTopBtSearch"));
+    EXPECT_EQ(static_cast<int>(player().trip->cards.size()), link.last("searchEnd").answer["successCardData"].size());
+}
+
 TEST_F(EarthTopTest, TooLittleStaminaOffersADrinkOrTheShop) {
     const std::string account = accounts.finishedTutorial();
     accounts.putOnStage(account, 1, 12);
@@ -303,6 +323,11 @@ TEST_F(EarthTopTest, RetiringEndsTheTripAtHome) {
     tap("EarthTopBtMenu");
     wait(400);
     screenshot("earth-menu-open");
+    tap("EarthTopBtOption");
+    settle();
+    EXPECT_EQ(MainView::instance->nowSubPage, PageManager::option);
+    MainView::instance->changeSubPage(PageManager::subBlank);
+    settle();
     tap("EarthTopBtRetire");
     waitFor("本当にリタイアしますか？");
     screenshot("earth-retire");
