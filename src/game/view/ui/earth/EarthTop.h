@@ -36,6 +36,7 @@ public:
     void openStaminaDialog() {}
     void onGridInformation(const Ref<Node>& /*node*/, const std::vector<Ref<FriendInformation>>& /*friends*/) {}
     void onBackPage() {}
+    void warp() {}
 
     bool isSetMap = false;
     BlockType nowBlockType{};
