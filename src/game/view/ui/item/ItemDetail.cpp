@@ -129,6 +129,7 @@ void ItemDetail::setData(const Ref<BaseData>& record, int grade) {
     for (const auto& button : {saleBt, useBt, backBt}) {
         button->set_visible(false);
     }
+    closeBt->set_visible(true);
     sellPlate->set_visible(false);
     placeText01->set_visible(false);
     placeText02->set_visible(false);
@@ -307,12 +308,19 @@ void ItemDetail::recipeList(const std::vector<MaterialData>* materialDatas) {
 }
 
 void ItemDetail::onSell() {
+    // The sell panel brings its own buttons along the bottom.
+    closeBt->set_visible(false);
+    saleBt->set_visible(false);
+    backBt->set_visible(false);
     materialLayer->set_visible(false);
     scrollPanel->set_visible(false);
     sellPlate->set_visible(true);
 }
 
 void ItemDetail::offSale() {
+    closeBt->set_visible(true);
+    saleBt->set_visible(true);
+    backBt->set_visible(static_cast<bool>(data->backData));
     materialLayer->set_visible(true);
     scrollPanel->set_visible(true);
     sellPlate->set_visible(false);

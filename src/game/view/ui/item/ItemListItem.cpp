@@ -59,6 +59,7 @@ void ItemListItem::draw() {
         status = nullptr;
     }
     itemNumText->set_visible(true);
+    itemText->set_y(NAME_Y);
     switch (data->itemType) {
     case ItemType::Item: {
         const auto& record = static_cast<const ItemData&>(*data);
@@ -76,6 +77,8 @@ void ItemListItem::draw() {
     case ItemType::Recipe:
         icon = make<IconRecipe>(iconSp, ICON_X, ICON_Y);
         itemText->setData(data->name);
+        // Without a count the name stands in the middle of the row.
+        itemText->set_y(NAME_Y + 24);
         itemNumText->set_visible(false);
         break;
     case ItemType::Card:

@@ -42,8 +42,8 @@ SellPlate::SellPlate(Sprite* parent) {
     PartsManager::addTextBox(this, 74, COUNT_Y + 20, 200, 38, 38, GameConfig::COLOR_BLUE, "販売点数");
     saleNumText = PartsManager::addTextBox(this, 250, COUNT_Y, 120, 70, 70, GameConfig::COLOR_RED, "0");
     unitImage = PartsManager::addImage(this, 0, COUNT_Y + 22, "ItemBoxDetailLabelBuyNumUnit");
-    make<SimpleButton>(this, 414, COUNT_Y + 4, "LaboTopBtPlus", "CommonBtBlue128x72", bind(this, &SellPlate::onPlus));
-    make<SimpleButton>(this, 552, COUNT_Y + 4, "LaboTopBtMinus", "CommonBtBlue128x72",
+    make<SimpleButton>(this, 398, COUNT_Y + 4, "LaboTopBtPlus", "CommonBtBlue128x72", bind(this, &SellPlate::onPlus));
+    make<SimpleButton>(this, 538, COUNT_Y + 4, "LaboTopBtMinus", "CommonBtBlue128x72",
                        bind(this, &SellPlate::onMinus));
 
     itemNumText = make<ChangeNumberTextBox>(this, this, LEFT, CHANGE_Y, 40, GameConfig::COLOR_DEFAULT,

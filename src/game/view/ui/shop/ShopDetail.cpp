@@ -45,8 +45,8 @@ void ShopDetail::init() {
     itemText = PartsManager::addTextBox(this, LEFT + 150, TOP + 36, 400, 38, 38);
     itemNumText = make<TextItemNum>(this, LEFT + 150, TOP + 86, 36);
     priceNumText = make<TextItemNum>(this, LEFT + 330, TOP + 86, 36);
-    explanationText = make<TextExplanation>(this, LEFT, TOP + 160, FRAME_WIDTH, 60);
-    messageText = PartsManager::addTextBox(this, 0, TOP + 240, 400, 38, 38);
+    explanationText = make<TextExplanation>(this, LEFT, TOP + 146, FRAME_WIDTH, 60);
+    messageText = PartsManager::addTextBox(this, 0, TOP + 258, 400, 38, 38);
 
     PartsManager::addTextBox(this, LEFT + 45, TOP + 332, 200, 38, 38, GameConfig::COLOR_BLUE, "購入点数");
     buyNumText = PartsManager::addTextBox(this, LEFT + 225, TOP + 312, 120, 70, 70, GameConfig::COLOR_GREEN, "1");
@@ -56,9 +56,9 @@ void ShopDetail::init() {
     minusBt = make<SimpleButton>(this, LEFT + 527, TOP + 316, "LaboTopBtMinus", "CommonBtBlue128x72",
                                  bind(this, &ShopDetail::onMinus));
 
-    haveNumText = make<ChangeNumberTextBox>(this, this, LEFT, TOP + 420, 40, GameConfig::COLOR_DEFAULT,
+    haveNumText = make<ChangeNumberTextBox>(this, this, LEFT, TOP + 430, 40, GameConfig::COLOR_DEFAULT,
                                             GameConfig::COLOR_GREEN, IconType::ITEM);
-    spicaText = make<ChangeNumberTextBox>(this, this, LEFT, TOP + 480, 40, GameConfig::COLOR_DEFAULT,
+    spicaText = make<ChangeNumberTextBox>(this, this, LEFT, TOP + 490, 40, GameConfig::COLOR_DEFAULT,
                                           GameConfig::COLOR_DEFAULT, IconType::SPICA);
 
     const double buttonY = TOP + FRAME_HEIGHT - 100;
