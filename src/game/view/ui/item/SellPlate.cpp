@@ -31,8 +31,8 @@ constexpr double ARROW_X = 320;
 SellPlate::SellPlate(Sprite* parent) {
     PartsManager::place(parent, this, 0, 0);
     set_visible(false);
-    const auto question = PartsManager::addTextBox(this, 0, QUESTION_Y, 400, 40, 40, GameConfig::COLOR_DEFAULT,
-                                                   "いくつ売りますか？");
+    const auto question =
+        PartsManager::addTextBox(this, 0, QUESTION_Y, 400, 40, 40, GameConfig::COLOR_DEFAULT, "いくつ売りますか？");
     question->set_x(LEFT + (WIDTH - question->get_width()) / 2);
 
     priceLine = PartsManager::addSprite(this, 0, PRICE_Y);
@@ -43,8 +43,7 @@ SellPlate::SellPlate(Sprite* parent) {
     saleNumText = PartsManager::addTextBox(this, 250, COUNT_Y, 120, 70, 70, GameConfig::COLOR_RED, "0");
     unitImage = PartsManager::addImage(this, 0, COUNT_Y + 22, "ItemBoxDetailLabelBuyNumUnit");
     make<SimpleButton>(this, 398, COUNT_Y + 4, "LaboTopBtPlus", "CommonBtBlue128x72", bind(this, &SellPlate::onPlus));
-    make<SimpleButton>(this, 538, COUNT_Y + 4, "LaboTopBtMinus", "CommonBtBlue128x72",
-                       bind(this, &SellPlate::onMinus));
+    make<SimpleButton>(this, 538, COUNT_Y + 4, "LaboTopBtMinus", "CommonBtBlue128x72", bind(this, &SellPlate::onMinus));
 
     itemNumText = make<ChangeNumberTextBox>(this, this, LEFT, CHANGE_Y, 40, GameConfig::COLOR_DEFAULT,
                                             GameConfig::COLOR_RED, IconType::ITEM);

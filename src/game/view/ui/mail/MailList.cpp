@@ -65,7 +65,8 @@ void MailList::init() {
 }
 
 bool MailList::isGuidedStep() const {
-    return tutorial == 2 || tutorial == TutorialStep::SECOND_TUTORIAL_NEXT || tutorial == TutorialStep::TUTORIAL_COMPLETE;
+    return tutorial == 2 || tutorial == TutorialStep::SECOND_TUTORIAL_NEXT ||
+           tutorial == TutorialStep::TUTORIAL_COMPLETE;
 }
 
 void MailList::loadPage(bool relord) {
@@ -215,8 +216,9 @@ void MailList::buildSummary(const ServiceResult& answer) {
         }
     }
     if (y == 0) {
-        const auto notice = PartsManager::addTextBox(lines, 0, 0, 600, 80, 38, GameConfig::COLOR_DEFAULT,
-                                                     "全てメールを開きましたが、受け取れる\nアイテムはありませんでした。");
+        const auto notice =
+            PartsManager::addTextBox(lines, 0, 0, 600, 80, 38, GameConfig::COLOR_DEFAULT,
+                                     "全てメールを開きましたが、受け取れる\nアイテムはありませんでした。");
         notice->set_align(TextAlign::CENTER);
         notice->set_text(notice->get_text());
         CommonPage::center(notice);
@@ -228,12 +230,12 @@ void MailList::buildSummary(const ServiceResult& answer) {
     const double top = std::round((GameConfig::stageHeight - frameHeight) / 2);
     const double contentTop = top + (FRAME_EXTRA - OK_GAP - 72) / 2;
     const double okY = contentTop + content + OK_GAP - 40;
-    PartsManager::add9ScaleFrame(infoWindow, (GameConfig::stageWidth - SUMMARY_WIDTH) / 2, top,
-                                                    SUMMARY_WIDTH, frameHeight, "CommonFrameBlue");
+    PartsManager::add9ScaleFrame(infoWindow, (GameConfig::stageWidth - SUMMARY_WIDTH) / 2, top, SUMMARY_WIDTH,
+                                 frameHeight, "CommonFrameBlue");
     infoWindow->addChild(lines);
     lines->set_y(std::round(contentTop + (okY - contentTop - y) / 2));
-    make<SimpleButton>(infoWindow, CommonPage::MIDDLE_BUTTON_X, okY, "CommonBtOk",
-                       "CommonBtGreen150x72", bind(this, &MailList::onOk));
+    make<SimpleButton>(infoWindow, CommonPage::MIDDLE_BUTTON_X, okY, "CommonBtOk", "CommonBtGreen150x72",
+                       bind(this, &MailList::onOk));
 }
 
 void MailList::onOk() {

@@ -20,10 +20,9 @@ public:
     static constexpr int TAB_TOOL = 0;
     static constexpr int TAB_CARD = 1;
     /// The tools on sale, in the shop's order.
-    static constexpr std::array<int, 7> TOOLS{GameConfig::TOOL_KAIHUKUA, GameConfig::TOOL_KAIHUKUB,
-                                              GameConfig::TOOL_BARRIER,  GameConfig::TOOL_WARP,
-                                              GameConfig::TOOL_TAKUHAI,  GameConfig::TOOL_TRUNKITEM,
-                                              GameConfig::TOOL_TRUNKCARD};
+    static constexpr std::array<int, 7> TOOLS{
+        GameConfig::TOOL_KAIHUKUA, GameConfig::TOOL_KAIHUKUB,  GameConfig::TOOL_BARRIER,  GameConfig::TOOL_WARP,
+        GameConfig::TOOL_TAKUHAI,  GameConfig::TOOL_TRUNKITEM, GameConfig::TOOL_TRUNKCARD};
     /// The local store's key for the moment the first drink was last bought.
     static constexpr std::string_view KAIHUKU_TIME = "kaihukuTime";
 

@@ -25,21 +25,19 @@ constexpr double BUY_Y = 44;
 
 } // namespace
 
-ShopListItem::ShopListItem(const Ref<BaseData>& /*record*/, double width, double height)
-    : ListItemBase(width, height) {
+ShopListItem::ShopListItem(const Ref<BaseData>& /*record*/, double width, double height) : ListItemBase(width, height) {
     itemText = PartsManager::addTextBox(textSp, TEXT_X, 36, 300, 38, 38);
     itemNumText = make<TextItemNum>(textSp, TEXT_X, 84, 36);
     priceNumText = make<TextItemNum>(textSp, TEXT_X + 170, 84, 36);
-    buyBt = make<SimpleButton>(buttonSp, BUY_X, BUY_Y, "EarthBtBuy", "CommonBtBlue150x72",
-                               bind(this, &ShopListItem::onOk));
+    buyBt =
+        make<SimpleButton>(buttonSp, BUY_X, BUY_Y, "EarthBtBuy", "CommonBtBlue150x72", bind(this, &ShopListItem::onOk));
     limitTimeText = make<TextLimit>(textSp, imageSp, BUY_X + 75, BUY_Y + 18, TextAlign::CENTER);
     limitTimeText->set_isVisible(false);
 }
 
 bool ShopListItem::boughtDrinkToday() const {
     const Value stored = GameConfig::shared_obj->get(ShopList::KAIHUKU_TIME);
-    return !stored.isNone() &&
-           Utility::setDateFormat(stored.toNumber()) == Utility::setDateFormat(GameConfig::nowTime);
+    return !stored.isNone() && Utility::setDateFormat(stored.toNumber()) == Utility::setDateFormat(GameConfig::nowTime);
 }
 
 void ShopListItem::setObject(const Ref<BaseData>& record, int grade) {
