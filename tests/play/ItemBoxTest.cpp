@@ -122,6 +122,21 @@ TEST_F(ItemBoxTest, TheCountToSellStaysWithinWhatIsHeld) {
     EXPECT_EQ(link.count("sellItem"), 0);
 }
 
+TEST_F(ItemBoxTest, ARefusedSaleAsksForARestartAndChangesNothing) {
+    play(account);
+    openBox("ShopTopTabBtItem");
+    tap("くろがね鉱");
+    tap("ShopTopBtSale");
+    tap("LaboTopBtPlus");
+    link.refuseNext("sellItem");
+    tap(Target("ShopTopBtSale").nth(0));
+    waitUntil("the alert", [this] { return !alertText().empty(); });
+    EXPECT_THAT(alertText(), testing::HasSubstr("ゲームを起動しなおしてください。"));
+    EXPECT_EQ(held(ore, BaseData::STAR), 1);
+    EXPECT_EQ(sellPlate().saleNum, 1);
+    expectClientEqualsServer();
+}
+
 TEST_F(ItemBoxTest, AMaterialSoldFromARecipeChangesTheItemTab) {
     const int fruit = accounts.id("モチャの実");
     accounts.giveItem(account, fruit, 2);

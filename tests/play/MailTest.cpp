@@ -88,9 +88,9 @@ TEST_F(MailTest, ThingsForTheItemBoxAreNamedAndFetched) {
 TEST_F(MailTest, AMailOfMoreThanFiveThingsStillFillsTheItemBox) {
     accounts.giveMail(account, "たくさん", "どうぞ", FIVE_THINGS);
     play(account);
-    // Three more coin rewards behind the five leave the fifth place's item beyond the slots.
+    // Five coin rewards ahead of the set push all its things beyond the name slots.
     auto& rewards = GameConfig::master->mailMaster.map.get(FIVE_THINGS)->items;
-    rewards.insert(rewards.begin(), 3, RewardData{.type = 1, .contentId = 0, .num = 1});
+    rewards.insert(rewards.begin(), 5, RewardData{.type = 1, .contentId = 0, .num = 1});
     openBox();
     tap("たくさん");
     waitForCall("getPlayerStatus", 2);

@@ -21,7 +21,7 @@ public:
     void setMap(int /*mapId*/) {}
     void start() {}
     void hiddenMenu() {}
-    void visibleMenu() {}
+    void visibleMenu(bool /*fast*/ = false) {}
     void setDialogAnimation(const Ref<CharacterManager>& /*manager*/) {}
     void reOpenButtons(bool /*value*/) {}
     void changeButtonType(BlockType /*type*/) {}

@@ -163,6 +163,9 @@ void ItemDetail::setData(const Ref<BaseData>& record, int grade) {
         materialLabel->set_visible(true);
         icon = make<IconRecipe>(this, 60, 318);
         itemText->setData(shown->name);
+        // A recipe has no number or count, so its name and text move up beside the picture.
+        itemText->moveTo(180, 348);
+        explanationText->set_y(PLACE_Y);
         const auto& recipe = static_cast<const RecipeData&>(*shown);
         recipeList(&recipe.materials);
         break;
@@ -396,7 +399,9 @@ bool ItemDetail::onStageServiceUseToolResult(const ServiceResult& answer) {
     if (id == GameConfig::TOOL_BARRIER) {
         if (answer.has("barrierNum")) {
             status.barrierNum = answer["barrierNum"].toInt();
-            PageManager::earth->barrierBt->setNum();
+            if (PageManager::earth->barrierBt) {
+                PageManager::earth->barrierBt->setNum();
+            }
             GameConfig::soundManager->seRequest(SeKind::Barrier);
         }
     } else if (isDrink(id)) {

@@ -43,7 +43,7 @@ void ShopTop::onBackPage() {
     const auto& stage = GameConfig::gameLogic->initializeData;
     if (stage && stage->sid > 0) {
         changePage(PageManager::earth);
-        PageManager::earth->visibleMenu();
+        PageManager::earth->visibleMenu(true);
     } else {
         changePage(PageManager::home);
     }
