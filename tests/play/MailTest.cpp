@@ -3,8 +3,12 @@
 #include "game/core/GameConfig.h"
 #include "game/model/datas/UserData.h"
 #include "game/model/masters/MasterManager.h"
+#include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
+#include "game/component/button/SimpleButton.h"
 #include "game/view/ui/mail/MailDetail.h"
+#include "game/view/ui/mail/MailList.h"
+#include "game/view/ui/tutorial/Tutorial.h"
 #include "game/view/ui/mail/MailListItem.h"
 #include "support/Driver.h"
 
@@ -119,12 +123,34 @@ TEST_F(MailTest, ReceivingAllSumsUpWhatCame) {
 
 TEST_F(MailTest, ReceivingAllOfNothingSaysSo) {
     accounts.giveMail(account, "あいさつ", "こんにちは");
+    accounts.giveMail(account, "とてもながいタイトルのメールがとどきましたよ", "こんにちは");
     play(account);
     openBox();
+    screenshot("mail-list");
+    EXPECT_TRUE(sees("とてもながいタイトルのメールがとどき..."));
     tap("HomeMailBtReceiveAll");
     waitFor(containing("受け取れる"));
     screenshot("mail-summary-nothing");
-    EXPECT_EQ(countOf("HomeMailListIconOpen"), 1);
+    EXPECT_EQ(countOf("HomeMailListIconOpen"), 2);
+}
+
+TEST_F(MailTest, WhileTheTutorialRunsOnlyTheTopMailOpens) {
+    // The last tutorial mail is due; the tutorial lifts the header's mail button, which opens the box.
+    account = accounts.atProgress(1101);
+    accounts.giveMail(account, "あとのおしらせ", "どうぞ");
+    play(account);
+    ASSERT_EQ(GameConfig::tutorial->step, TutorialStep::TUTORIAL_COMPLETE);
+    MainView::instance->changeSubPage(PageManager::mailList);
+    waitForCall("openMessageBox");
+    settle();
+    screenshot("mail-list-tutorial");
+    EXPECT_FALSE(sees("HomeMailBtReceiveAll"));
+    EXPECT_FALSE(canTap("CommonBtGoBack"));
+    EXPECT_FALSE(canTap("さいしょのシンボル"));
+    tap("あとのおしらせ");
+    waitFor("どうぞ");
+    tap("CommonBtOk");
+    EXPECT_TRUE(canTap("CommonBtGoBack"));
 }
 
 } // namespace

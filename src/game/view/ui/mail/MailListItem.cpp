@@ -10,7 +10,7 @@ namespace game {
 
 MailListItem::MailListItem() : ListItemBase(630, 110, FrameObject::square()) {
     textSp->set_touchable(false);
-    title = PartsManager::addTextBox(textSp, 130, 48, 480, 38, 38);
+    title = PartsManager::addTextBox(textSp, 140, 48, 480, 38, 38);
 }
 
 std::string MailListItem::shortTitle(std::string_view title) {
@@ -30,7 +30,7 @@ void MailListItem::reDraw(const Ref<MailData>& mail) {
     if (icon) {
         icon->dispose();
     }
-    icon = make<IconMail>(iconSp, 40, 20, mail->isOpen);
+    icon = make<IconMail>(iconSp, 38, 20, mail->isOpen);
 }
 
 void MailListItem::reDraw() {
