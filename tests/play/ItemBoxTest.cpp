@@ -1,10 +1,14 @@
 #include "game/component/button/SimpleButton.h"
+#include "game/component/text/TextBox.h"
+#include "game/component/text/TextItemName.h"
+#include "game/component/text/TextItemNum.h"
 #include "game/core/GameConfig.h"
 #include "game/model/datas/UserData.h"
 #include "game/view/ui/PageManager.h"
 #include "game/view/ui/common/ListScrollPanel.h"
 #include "game/view/ui/item/ItemDetail.h"
 #include "game/view/ui/item/ItemList.h"
+#include "game/view/ui/item/ItemListItem.h"
 #include "game/view/ui/item/SellPlate.h"
 #include "support/Driver.h"
 
@@ -67,7 +71,10 @@ TEST_F(ItemBoxTest, ListsEachGradeApartAndBothDrinksAsOne) {
     tap("ShopTopTabBtRecipe");
     waitFor("うっとりオイル");
     screenshot("item-box-recipes");
-    EXPECT_EQ(countOf("MarkItemNum"), 0);
+    ASSERT_FALSE(PageManager::itemList->recipePlates.empty());
+    for (const auto& row : PageManager::itemList->recipePlates) {
+        EXPECT_FALSE(row->itemNumText->get_visible()) << row->data->name;
+    }
 }
 
 TEST_F(ItemBoxTest, SellingKeepsARowWhileTheOtherGradeRemains) {
@@ -120,6 +127,35 @@ TEST_F(ItemBoxTest, TheCountToSellStaysWithinWhatIsHeld) {
     tap("CommonBtGoBack");
     EXPECT_TRUE(sees("CommonBtClose"));
     EXPECT_EQ(link.count("sellItem"), 0);
+}
+
+TEST_F(ItemBoxTest, TheDetailTellsWhatMakesAnItemAndHidesWhatIsUnknown) {
+    const int brick = accounts.id("赤レンガ");
+    const int bolt = accounts.id("鉄のボルト");
+    accounts.giveItem(account, brick, 1);
+    accounts.giveItem(account, bolt, 1);
+    accounts.edit(account, [&](server::Player& player) { player.found.erase(ore); });
+    play(account);
+    openBox("ShopTopTabBtItem");
+    tap("赤レンガ");
+    waitFor("レシピを手に入れていません");
+    EXPECT_FALSE(sees("合成必要素材"));
+    tap("CommonBtClose");
+    tap("鉄のボルト");
+    waitFor("合成必要素材");
+    EXPECT_TRUE(sees(containing("くろがね鉱")));
+    tap("CommonBtClose");
+    tap("ころころ石");
+    waitFor("合成アイテムではありません");
+    EXPECT_TRUE(sees("どこにでも転がっている石。\nなにを作るにも、まずはこれ。"));
+    tap("CommonBtClose");
+    // Never found: no places, no explanation, no category mark.
+    tap("くろがね鉱");
+    waitFor("主な入手場所");
+    screenshot("item-detail-unknown");
+    EXPECT_FALSE(sees(containing("ずっしり重い")));
+    EXPECT_FALSE(PageManager::itemDetail->itemText->icon);
+    EXPECT_FALSE(PageManager::itemDetail->placeText01->get_visible());
 }
 
 TEST_F(ItemBoxTest, ARefusedSaleAsksForARestartAndChangesNothing) {

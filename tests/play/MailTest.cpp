@@ -1,3 +1,4 @@
+#include "game/component/button/SimpleButton.h"
 #include "game/component/text/TextItemName.h"
 #include "game/component/text/TextItemNum.h"
 #include "game/core/GameConfig.h"
@@ -5,11 +6,10 @@
 #include "game/model/masters/MasterManager.h"
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
-#include "game/component/button/SimpleButton.h"
 #include "game/view/ui/mail/MailDetail.h"
 #include "game/view/ui/mail/MailList.h"
-#include "game/view/ui/tutorial/Tutorial.h"
 #include "game/view/ui/mail/MailListItem.h"
+#include "game/view/ui/tutorial/Tutorial.h"
 #include "support/Driver.h"
 
 namespace game {
