@@ -116,6 +116,11 @@ public:
     void tutorialMakeSymbolCheckItem02(bool /*replay*/ = false) {}
     void tutorialMakeSymbolConfirmItem02(bool /*replay*/ = false) {}
     void tutorialMakeSymbol03(bool /*replay*/ = false) {}
+    void step03(bool /*replay*/ = false) {}
+    void step04(bool /*replay*/ = false) {}
+    void step05(bool /*replay*/ = false) {}
+    void secondTutorialStart(bool /*replay*/ = false) {}
+    void tutorialCompleteNext(bool /*replay*/ = false) {}
 
     int step = 0;
     /// While true the field cannot be dragged or tapped freely.
