@@ -16,7 +16,9 @@
 #include "game/view/ui/PageManager.h"
 #include "game/view/ui/WaitWindow.h"
 #include "game/view/ui/basic/BasicTop.h"
+#include "game/view/ui/earth/EarthRucksack.h"
 #include "game/view/ui/earth/EarthTop.h"
+#include "game/view/ui/earth/RucksackButton.h"
 #include "game/view/ui/labo/LaboCardList.h"
 #include "game/view/ui/labo/LaboSynthesis.h"
 #include "game/view/ui/shop/ShopList.h"
@@ -223,6 +225,8 @@ bool ShopDetail::stageServiceUseToolResult(const ServiceResult& answer) {
     PlayerStatus& status = *GameConfig::userData->status;
     if (answer.has("itemTrunkLimit")) {
         status.itemTrunkLimit = answer["itemTrunkLimit"].toInt();
+        PageManager::earth->ruckBt->set_setNumText(std::to_string(PageManager::earthRucksack->itemNum) + "/" +
+                                                   std::to_string(status.itemTrunkLimit));
     }
     if (answer.has("cardTrunkLimit")) {
         status.cardTrunkLimit = answer["cardTrunkLimit"].toInt();
