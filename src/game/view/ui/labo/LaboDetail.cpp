@@ -131,8 +131,11 @@ void LaboDetail::drawNum() {
     const int n = static_cast<int>(std::min<size_t>(recipe->materials.size(), MATERIALS));
     bool enough = synthesisNum > 0;
     for (int k = 0; k < n; ++k) {
-        materials.at(k)->set_synthesisNum(synthesisNum);
-        enough = enough && materials.at(k)->isEnough();
+        const Ref<LaboDetailMaterialItem>& row = materials.at(k);
+        if (row->isShow) {
+            row->set_synthesisNum(synthesisNum);
+            enough = enough && row->isEnough();
+        }
     }
     synthesisBt->set_isEnabled(enough && laboDetailItem->afterMoney >= 0);
 }
