@@ -242,6 +242,19 @@ TEST_F(LaboTest, EachOutcomeEndsOnTheResultsWithTheServersCounts) {
     EXPECT_EQ(timesPlayed("SE_MIRACLE"), 1);
 }
 
+TEST_F(LaboTest, ALateListOpensWhenItArrives) {
+    play(account);
+    link.delayNext("getSynthesisList", 3000);
+    tap(PageManager::zevudize->laboBt);
+    wait(1500);
+    // The page has faded in, but waits for its recipes.
+    EXPECT_TRUE(PageManager::labo->isOpen);
+    EXPECT_FALSE(sees("CommonBtGoBack"));
+    EXPECT_FALSE(sees(BOLT));
+    waitFor("CommonBtGoBack");
+    EXPECT_TRUE(sees(BOLT));
+}
+
 TEST_F(LaboTest, ARefusedListLeavesThePageEmptyBehindTheRestartAlert) {
     play(account);
     link.refuseNext("getSynthesisList");
