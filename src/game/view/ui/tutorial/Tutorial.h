@@ -121,6 +121,16 @@ public:
     void step05(bool /*replay*/ = false) {}
     void secondTutorialStart(bool /*replay*/ = false) {}
     void tutorialCompleteNext(bool /*replay*/ = false) {}
+    void step09(bool /*replay*/ = false) {}
+    void step10(bool /*replay*/ = false) {}
+    void step11(bool /*replay*/ = false) {}
+    void step13(bool /*replay*/ = false) {}
+    void questShowList(bool /*replay*/ = false) {}
+    void questShowDetail(bool /*replay*/ = false) {}
+    void questSelectNum(bool /*replay*/ = false) {}
+    void questDeliveredItemWait(bool /*replay*/ = false) {}
+    void questDeliveredItem(bool /*replay*/ = false) {}
+    void questPushNext(bool /*replay*/ = false) {}
 
     int step = 0;
     /// While true the field cannot be dragged or tapped freely.
