@@ -31,8 +31,7 @@ void BarTop::init() {
     labelArea = PartsManager::addSprite(this, 0, 0, true, true);
     CommonPage::addTitle(labelArea, "BarTopLabelTitle");
     CommonPage::addLine(labelArea);
-    backBt = CommonPage::addBackButton(labelArea, bind(this, &BarTop::onBackPage),
-                                       GameConfig::stageHeight - BACK_RISE);
+    backBt = CommonPage::addBackButton(labelArea, bind(this, &BarTop::onBackPage), GameConfig::stageHeight - BACK_RISE);
     backBt->set_visible(false);
     addChild(PageManager::questList);
     tutorialCheck();
@@ -150,8 +149,7 @@ void BarTop::startCloseTransition() {
 }
 
 void BarTop::onListClosed() {
-    PageManager::questList->removeEventListener(MainView::CLOSE_TRANSITION_COMPLETE,
-                                                bind(this, &BarTop::onListClosed));
+    PageManager::questList->removeEventListener(MainView::CLOSE_TRANSITION_COMPLETE, bind(this, &BarTop::onListClosed));
     closeTransitionComplete();
 }
 

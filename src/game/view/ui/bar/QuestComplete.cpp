@@ -62,8 +62,8 @@ void QuestComplete::init() {
     itemText = make<TextItemName>(rewardLine, 0, 2);
     getText = PartsManager::addTextBox(rewardLine, 0, 2, 100, 38, 38, GameConfig::COLOR_DEFAULT, GET);
     getText->set_visible(false);
-    bonusText = PartsManager::addTextBox(feeSp, 0, BONUS_Y - REWARD_Y, 100, 38, 38, GameConfig::COLOR_DEFAULT,
-                                         "ボーナス");
+    bonusText =
+        PartsManager::addTextBox(feeSp, 0, BONUS_Y - REWARD_Y, 100, 38, 38, GameConfig::COLOR_DEFAULT, "ボーナス");
     bonusLine = PartsManager::addSprite(feeSp, 0, BONUS_Y - REWARD_Y + 56);
     bonusNumText = make<TextItemNum>(bonusLine, 0, 0, 40);
     bonusGetText = PartsManager::addTextBox(bonusLine, 0, 2, 100, 38, 38, GameConfig::COLOR_DEFAULT, GET);

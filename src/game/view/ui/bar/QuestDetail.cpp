@@ -22,9 +22,9 @@ namespace game {
 namespace {
 
 constexpr double SUMMARY_Y = 295;
-constexpr double DELIVERY_Y = 450;
-constexpr double ARROW_Y = 700;
-constexpr double HELD_Y = 800;
+constexpr double DELIVERY_Y = 470;
+constexpr double ARROW_Y = 725;
+constexpr double HELD_Y = 830;
 /// The opening tutorial's step at which the player closes the delivery page again.
 constexpr int CLOSE_DETAIL_STEP = 10;
 
@@ -139,8 +139,7 @@ void QuestDetail::onComplete() {
         GameConfig::transmission->questServiceEventQuestClear(data->eventQuestId, deliverableNormalNum,
                                                               deliverableStarNum, onResult);
     } else {
-        GameConfig::transmission->questServiceQuestClear(data->id, deliverableNormalNum, deliverableStarNum,
-                                                         onResult);
+        GameConfig::transmission->questServiceQuestClear(data->id, deliverableNormalNum, deliverableStarNum, onResult);
     }
 }
 

@@ -18,7 +18,6 @@ public:
     Ref<QuestDetailItemPlate> starItem;
     Weak<QuestDetail> questDetail;
 
-protected:
     struct Look {
         double width;
         std::string_view title;
@@ -28,8 +27,10 @@ protected:
         QuestDetailPlateMode mode;
     };
 
-    QuestDetailBoxBase(Sprite* parent, double x, double y, QuestDetail* page, const Look& look,
-                       const Listener& onNormal, const Listener& onStar);
+protected:
+    QuestDetailBoxBase(Sprite* parent, double x, double y, QuestDetail* page, const Look& look);
+    /// Called by the box's own constructor, whose handlers the buttons call.
+    void addPlates(const Look& look, const Listener& onNormal, const Listener& onStar);
 };
 
 } // namespace game

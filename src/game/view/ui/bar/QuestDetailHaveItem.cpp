@@ -5,12 +5,21 @@
 
 namespace game {
 
+namespace {
+
+constexpr QuestDetailBoxBase::Look LOOK{576,
+                                        "BarReportLabelHaveItem",
+                                        540,
+                                        QuestDetailPlateType::HaveNormal,
+                                        QuestDetailPlateType::HaveStar,
+                                        QuestDetailPlateMode::Select};
+
+} // namespace
+
 QuestDetailHaveItem::QuestDetailHaveItem(Sprite* parent, double x, double y, QuestDetail* page)
-    : QuestDetailBoxBase(parent, x, y, page,
-                         {576, "BarReportLabelHaveItem", 540, QuestDetailPlateType::HaveNormal,
-                          QuestDetailPlateType::HaveStar, QuestDetailPlateMode::Select},
-                         bind(this, &QuestDetailHaveItem::onSelectNormal),
-                         bind(this, &QuestDetailHaveItem::onSelectStar)) {}
+    : QuestDetailBoxBase(parent, x, y, page, LOOK) {
+    addPlates(LOOK, bind(this, &QuestDetailHaveItem::onSelectNormal), bind(this, &QuestDetailHaveItem::onSelectStar));
+}
 
 void QuestDetailHaveItem::setObject(const Ref<QuestObject>& quest) {
     questObj = quest;

@@ -31,6 +31,7 @@ constexpr double COUNT_Y = 72;
 constexpr double RIGHT_MARGIN = 16;
 /// The badges sit on the frame's upper edge.
 constexpr double BADGE_Y = -14;
+constexpr double EVENT_X = 40;
 
 int currentStep() {
     return GameConfig::tutorial->step;
@@ -48,8 +49,9 @@ QuestItemBase::QuestItemBase(double width, QuestStatus questMode)
     feeItemText = make<TextItemName>(textSp, 0, y + COUNT_Y + 2, false);
     limitTimeText = make<TextLimit>(textSp, imageSp, x + width - RIGHT_MARGIN + 10, y + NAME_Y);
 
-    eventIcon_n = PartsManager::addImage(imageSp, x + 10, y + BADGE_Y, "BarTopLabelEvent_n", false);
-    eventIcon_h = PartsManager::addImage(imageSp, x + 10, y + BADGE_Y, "BarTopLabelEvent_h", false);
+    // The event badge leaves the corner to the recipe badge.
+    eventIcon_n = PartsManager::addImage(imageSp, x + EVENT_X, y + BADGE_Y, "BarTopLabelEvent_n", false);
+    eventIcon_h = PartsManager::addImage(imageSp, x + EVENT_X, y + BADGE_Y, "BarTopLabelEvent_h", false);
     possibleIcon = PartsManager::addImage(imageSp, 0, y + BADGE_Y, "BarTopLabelPossible", false);
     completeIcon = PartsManager::addImage(imageSp, 0, y + BADGE_Y, "BarTopLabelComplete", false);
     for (Image* badge : {possibleIcon.get(), completeIcon.get()}) {
@@ -62,22 +64,23 @@ int QuestItemBase::heldCount(const QuestObject& quest) {
     if (!held) {
         return 0;
     }
-    return quest.deliveryIsStar == 1 ? held->num[BaseData::STAR] : held->num[BaseData::NORMAL] + held->num[BaseData::STAR];
+    return quest.deliveryIsStar == 1 ? held->num[BaseData::STAR]
+                                     : held->num[BaseData::NORMAL] + held->num[BaseData::STAR];
 }
 
 std::string QuestItemBase::shortName(std::string_view name) {
     return text::length(name) > SHORT_NAME_UNITS ? text::cut(name, SHORT_NAME_UNITS) + ".." : std::string(name);
 }
 
-void QuestItemBase::drawReward(const QuestObject& quest, TextItemNum& feeText, TextItemName& feeItemText,
-                               double right, Color color, bool enable, bool cutName) {
+void QuestItemBase::drawReward(const QuestObject& quest, TextItemNum& feeText, TextItemName& feeItemText, double right,
+                               Color color, bool enable, bool cutName) {
     feeText.set_visible(false);
     feeItemText.set_visible(false);
     switch (quest.rewardType) {
     case RewardType::COINS:
     case RewardType::GEMS:
-        feeText.setNum(quest.rewardNum, quest.rewardType == RewardType::COINS ? IconType::COIN : IconType::SPICA,
-                       color, enable);
+        feeText.setNum(quest.rewardNum, quest.rewardType == RewardType::COINS ? IconType::COIN : IconType::SPICA, color,
+                       enable);
         feeText.set_visible(true);
         feeText.set_x(right - feeText.get_width());
         break;

@@ -69,8 +69,7 @@ void QuestList::openTransitionComplete() {
 void QuestList::startCloseTransition() {
     scrollPanel->removeEventListener(MainView::OPEN_TRANSITION_COMPLETE,
                                      bind(this, &QuestList::openTransitionComplete));
-    scrollPanel->addEventListener(MainView::CLOSE_TRANSITION_COMPLETE,
-                                  bind(this, &QuestList::closeTransitionComplete));
+    scrollPanel->addEventListener(MainView::CLOSE_TRANSITION_COMPLETE, bind(this, &QuestList::closeTransitionComplete));
     Tween::stop(fade);
     fade = Tween::to(this, {{Property::ALPHA, 0}}, FADE_SECONDS, Ease::CUBIC_IN)->playOnDisplayClock();
     scrollPanel->startCloseTransition();

@@ -1,10 +1,10 @@
 #include "game/view/ui/bar/QuestListItem.h"
 
 #include "game/model/datas/QuestObject.h"
-#include "platform/display/Image.h"
 #include "game/view/ui/PageManager.h"
 #include "game/view/ui/bar/QuestList.h"
 #include "game/view/ui/bar/QuestReport.h"
+#include "platform/display/Image.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "game/component/text/TextItemNum.h"
 #include "game/model/datas/ItemData.h"
 #include "game/model/datas/QuestObject.h"
-#include "platform/display/Image.h"
 #include "game/model/datas/UserData.h"
+#include "platform/display/Image.h"
 
 namespace game {
 
@@ -33,8 +33,7 @@ void ForumListItem::setObject(const Ref<QuestObject>& quest) {
     const auto& rucksack = GameConfig::userData->rucksackDatas;
     const auto entries = rucksack.find(quest->item->id);
     const int inRucksack = entries == rucksack.end() ? 0 : static_cast<int>(entries->second.size());
-    ruckText->setNum(inRucksack, IconType::RUCK, enable ? GameConfig::COLOR_DEFAULT : GameConfig::COLOR_HIDDEN,
-                     enable);
+    ruckText->setNum(inRucksack, IconType::RUCK, enable ? GameConfig::COLOR_DEFAULT : GameConfig::COLOR_HIDDEN, enable);
     PartsManager::placeAfter(ruckText, numText, RUCK_GAP);
 }
 
