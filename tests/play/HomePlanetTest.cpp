@@ -1,0 +1,67 @@
+#include "game/view/ui/MainView.h"
+#include "game/view/ui/PageManager.h"
+#include "game/view/ui/bar/BarTop.h"
+#include "game/view/ui/home/HomeTop.h"
+#include "game/view/ui/home/LevelUp.h"
+#include "game/view/ui/home/ZevudizeLevelUp.h"
+#include "support/Driver.h"
+
+namespace game {
+namespace {
+
+using HomePlanetTest = support::PlayTest;
+
+TEST_F(HomePlanetTest, TheBarBuildingOpensTheBarAtEveryPlanetLevel) {
+    const std::string account = accounts.finishedTutorial();
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        accounts.edit(account, [&](server::Player& player) { player.planetLevel = level; });
+        play(account);
+        const std::string building = "HomeTopBtBar0" + std::to_string(level);
+        screenshot("home-level-" + std::to_string(level));
+        tap(building);
+        waitFor("CommonBtGoBack");
+        settle();
+        EXPECT_EQ(MainView::instance->nowPage.get(), PageManager::bar.get());
+        tap("CommonBtGoBack");
+        waitUntil("the planet again", [&] { return canTap(building); });
+        quit();
+    }
+}
+
+TEST_F(HomePlanetTest, ABonusStarPaysWhatTheServerGives) {
+    const std::string account = accounts.finishedTutorial();
+    accounts.giveSymbols(account, 1);
+    play(account);
+    const server::Player before = player();
+    tap("HomeTopStar");
+    waitForCall("touchSymbolBonus");
+    settle();
+    wait(2000);
+    screenshot("home-bonus-star");
+    const server::Player after = player();
+    EXPECT_GT(after.coins + after.gems, before.coins + before.gems);
+    expectClientEqualsServer();
+}
+
+TEST_F(HomePlanetTest, ThePlanetLevelUpWaitsForTheAreaLevelUpToClose) {
+    const std::string account = accounts.finishedTutorial();
+    play(account);
+    // As the god's messages do when the fourth symbol is made.
+    PageManager::home->areaLevelUp(2);
+    PageManager::home->homeLvUp(2);
+    MainView::instance->changePage(PageManager::home);
+    waitUntil("the area level-up", [] { return MainView::instance->nowSubPage.get() == PageManager::levelUp.get(); });
+    wait(4000);
+    screenshot("home-area-level-up");
+    EXPECT_FALSE(sees("HomeTopBtBar02")) << "the planet grows only under its own screen";
+    tap("CommonBtClose");
+    waitUntil("the planet level-up",
+              [] { return MainView::instance->nowSubPage.get() == PageManager::zevudizeLevelUp.get(); });
+    waitFor("HomeTopBtBar02");
+    wait(4000);
+    screenshot("home-planet-level-up");
+}
+
+} // namespace
+} // namespace game
