@@ -190,5 +190,18 @@ TEST_F(BarTest, LeavingTheBarWhileItReloadsLeavesItsListAlone) {
     EXPECT_EQ(countOf("ぶどうジュース"), 1) << "no quest is listed twice";
 }
 
+TEST_F(BarTest, DuringTheTutorialOnlyItsQuestIsListedAndInThePlainFrame) {
+    const std::string account = accounts.atProgress(601);
+    accounts.giveItem(account, accounts.id("モチャの実"), 2);
+    play(account);
+    openBar();
+    screenshot("bar-tutorial");
+    EXPECT_EQ(link.count("getQuestList"), 0);
+    EXPECT_TRUE(sees("モチャの実"));
+    EXPECT_FALSE(sees("BarTopLabelEvent_n"));
+    EXPECT_FALSE(sees("CommonFrameEvent_n"));
+    EXPECT_TRUE(sees("∞"));
+}
+
 } // namespace
 } // namespace game

@@ -67,6 +67,11 @@ void QuestList::openTransitionComplete() {
 }
 
 void QuestList::startCloseTransition() {
+    if (!scrollPanel) {
+        // Left before its first load: there is nothing to slide out.
+        mainTween = Tween::wait(0)->onComplete(bind(this, &QuestList::closeTransitionComplete))->playOnDisplayClock();
+        return;
+    }
     scrollPanel->removeEventListener(MainView::OPEN_TRANSITION_COMPLETE,
                                      bind(this, &QuestList::openTransitionComplete));
     scrollPanel->addEventListener(MainView::CLOSE_TRANSITION_COMPLETE, bind(this, &QuestList::closeTransitionComplete));
@@ -76,8 +81,10 @@ void QuestList::startCloseTransition() {
 }
 
 void QuestList::closeTransitionComplete() {
-    scrollPanel->removeEventListener(MainView::CLOSE_TRANSITION_COMPLETE,
-                                     bind(this, &QuestList::closeTransitionComplete));
+    if (scrollPanel) {
+        scrollPanel->removeEventListener(MainView::CLOSE_TRANSITION_COMPLETE,
+                                         bind(this, &QuestList::closeTransitionComplete));
+    }
     SwitchedPage::closeTransitionComplete();
 }
 
