@@ -56,6 +56,14 @@ bool BarTop::isStale() const {
 }
 
 bool BarTop::onQuestServiceGetEventQuestResult(const ServiceResult& answer) {
+    return takeQuests(answer, true);
+}
+
+bool BarTop::onQuestServiceGetQuestListResult(const ServiceResult& answer) {
+    return takeQuests(answer, false);
+}
+
+bool BarTop::takeQuests(const ServiceResult& answer, bool events) {
     if (!answer.succeeded()) {
         GameConfig::gameLogic->resultError(answer);
         return false;
@@ -66,25 +74,12 @@ bool BarTop::onQuestServiceGetEventQuestResult(const ServiceResult& answer) {
         return true;
     }
     GameConfig::userData->setQuestDatas(answer);
-    if (GameConfig::tutorial->step < Tutorial::questConstStep) {
-        finishLoad();
-    } else {
+    // The daily quests follow the event quests once the tutorial is over.
+    if (events && GameConfig::tutorial->step >= Tutorial::questConstStep) {
         GameConfig::transmission->questServiceGetQuestList(bind(this, &BarTop::onQuestServiceGetQuestListResult));
+    } else {
+        finishLoad();
     }
-    return true;
-}
-
-bool BarTop::onQuestServiceGetQuestListResult(const ServiceResult& answer) {
-    if (!answer.succeeded()) {
-        GameConfig::gameLogic->resultError(answer);
-        return false;
-    }
-    if (isStale()) {
-        PageManager::waitWindow->wait(false);
-        return true;
-    }
-    GameConfig::userData->setQuestDatas(answer);
-    finishLoad();
     return true;
 }
 

@@ -42,6 +42,8 @@ public:
     bool isLoadList = false;
 
 private:
+    /// Either quest answer; the event quests' may ask for the daily ones.
+    bool takeQuests(const ServiceResult& answer, bool events);
     void finishLoad();
     /// True for an answer that no longer belongs to an open bar page.
     bool isStale() const;

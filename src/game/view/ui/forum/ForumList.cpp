@@ -46,34 +46,30 @@ void ForumList::loadPage(bool relord) {
 }
 
 bool ForumList::onQuestServiceGetEventQuestResult(const ServiceResult& answer) {
-    if (!answer.succeeded()) {
-        GameConfig::gameLogic->resultError(answer);
-        return false;
-    }
-    if (isShut) {
-        PageManager::waitWindow->wait(false);
-        return true;
-    }
-    GameConfig::userData->setQuestDatas(answer);
-    if (GameConfig::tutorial->step < Tutorial::questConstStep) {
-        setList();
-    } else {
-        GameConfig::transmission->questServiceGetQuestList(bind(this, &ForumList::onQuestServiceGetQuestListResult));
-    }
-    return true;
+    return takeQuests(answer, true);
 }
 
 bool ForumList::onQuestServiceGetQuestListResult(const ServiceResult& answer) {
+    return takeQuests(answer, false);
+}
+
+bool ForumList::takeQuests(const ServiceResult& answer, bool events) {
     if (!answer.succeeded()) {
         GameConfig::gameLogic->resultError(answer);
         return false;
     }
+    // An answer that comes after the board has ended belongs to no list.
     if (isShut) {
         PageManager::waitWindow->wait(false);
         return true;
     }
     GameConfig::userData->setQuestDatas(answer);
-    setList();
+    // The daily quests follow the event quests once the tutorial is over.
+    if (events && GameConfig::tutorial->step >= Tutorial::questConstStep) {
+        GameConfig::transmission->questServiceGetQuestList(bind(this, &ForumList::onQuestServiceGetQuestListResult));
+    } else {
+        setList();
+    }
     return true;
 }
 

@@ -30,6 +30,8 @@ public:
     Ref<SimpleButton> backBt;
 
 private:
+    /// Either quest answer; the event quests' may ask for the daily ones.
+    bool takeQuests(const ServiceResult& answer, bool events);
     /// From the end of a visit until the next load; answers that come then belong to no open board.
     bool isShut = true;
 };
