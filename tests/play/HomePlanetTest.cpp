@@ -1,8 +1,10 @@
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
 #include "game/view/ui/bar/BarTop.h"
+#include "game/view/ui/home/Cosmos.h"
 #include "game/view/ui/home/HomeTop.h"
 #include "game/view/ui/home/LevelUp.h"
+#include "game/view/ui/home/Zevudize.h"
 #include "game/view/ui/home/ZevudizeLevelUp.h"
 #include "support/Driver.h"
 
@@ -61,6 +63,22 @@ TEST_F(HomePlanetTest, ThePlanetLevelUpWaitsForTheAreaLevelUpToClose) {
     waitFor("HomeTopBtBar02");
     wait(4000);
     screenshot("home-planet-level-up");
+}
+
+TEST_F(HomePlanetTest, DraggingSpaceMovesItsLayersAtTheirOwnSpeeds) {
+    play(accounts.finishedTutorial());
+    const Cosmos& cosmos = *PageManager::cosmos;
+    const platform::Point planetBefore = cosmos.zevudize->localToGlobal({0, 0});
+    const double spaceBefore = cosmos.space->get_x();
+    const double starsBefore = cosmos.starLayer->get_x();
+    drag({650, 800}, {250, 500});
+    wait(3000);
+    screenshot("home-dragged");
+    const double planetMoved = cosmos.zevudize->localToGlobal({0, 0}).x - planetBefore.x;
+    ASSERT_LT(planetMoved, -100);
+    // The star field lies deepest and the bonus stars nearly with the planet.
+    EXPECT_NEAR(cosmos.space->get_x() - spaceBefore, 0.2 * planetMoved, 1);
+    EXPECT_NEAR(cosmos.starLayer->get_x() - starsBefore, 0.95 * planetMoved, 1);
 }
 
 } // namespace
