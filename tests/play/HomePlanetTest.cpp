@@ -1,7 +1,9 @@
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
 #include "game/view/ui/bar/BarTop.h"
+#include "game/view/ui/basic/BasicTop.h"
 #include "game/view/ui/home/Cosmos.h"
+#include "game/view/ui/home/Ending.h"
 #include "game/view/ui/home/HomeTop.h"
 #include "game/view/ui/home/LevelUp.h"
 #include "game/view/ui/home/Zevudize.h"
@@ -79,6 +81,28 @@ TEST_F(HomePlanetTest, DraggingSpaceMovesItsLayersAtTheirOwnSpeeds) {
     // The star field lies deepest and the bonus stars nearly with the planet.
     EXPECT_NEAR(cosmos.space->get_x() - spaceBefore, 0.2 * planetMoved, 1);
     EXPECT_NEAR(cosmos.starLayer->get_x() - starsBefore, 0.95 * planetMoved, 1);
+}
+
+TEST_F(HomePlanetTest, TheEndingRollsThroughToHome) {
+    play(accounts.finishedTutorial());
+    // As the god's last message does.
+    PageManager::ending->init();
+    MainView::instance->changePage(PageManager::ending);
+    waitForCall("getClearRanking");
+    wait(6000);
+    screenshot("ending-message");
+    tapAt({360, 640});
+    wait(30000);
+    screenshot("ending-roll");
+    // Held, the roll runs four times as fast.
+    hold(PageManager::ending, 40000);
+    wait(2000);
+    tapAt({360, 640});
+    wait(6000);
+    waitUntil("the home page", [] { return MainView::instance->nowPage.get() == PageManager::home.get(); });
+    settle();
+    screenshot("ending-home");
+    EXPECT_EQ(PageManager::basic->get_alpha(), 1);
 }
 
 } // namespace
