@@ -105,5 +105,24 @@ TEST_F(HomePlanetTest, TheEndingRollsThroughToHome) {
     EXPECT_EQ(PageManager::basic->get_alpha(), 1);
 }
 
+TEST_F(HomePlanetTest, AHiddenRecipeIsAnnouncedOnceAtHome) {
+    const std::string account = accounts.finishedTutorial();
+    accounts.edit(account, [](server::Player& player) { player.areaLevel = 5; });
+    accounts.giveItem(account, accounts.id("神の山"), 1);
+    play(account);
+    waitFor("海の大鳥居のレシピ");
+    EXPECT_TRUE(sees("「神の山」を合成！"));
+    settle();
+    screenshot("home-hidden-recipe");
+    EXPECT_FALSE(sees("HomeTopRankingFrame")) << "the notice hides the ranking";
+    tap("CommonBtClose");
+    settle();
+    EXPECT_FALSE(sees("海の大鳥居のレシピ"));
+
+    relaunch();
+    settle();
+    EXPECT_FALSE(sees("海の大鳥居のレシピ")) << "each hidden recipe is announced once";
+}
+
 } // namespace
 } // namespace game

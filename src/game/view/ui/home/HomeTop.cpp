@@ -50,7 +50,8 @@ void HomeTop::pageStart() {
 }
 
 void HomeTop::setRanking() {
-    if (!isRelord) {
+    // A hidden-recipe notice that opened first keeps the strip hidden until it closes.
+    if (!isRelord && !isHiddenRecipeCloseCheck) {
         ranking->set_visible(GameConfig::tutorial->step >= TutorialStep::FIRST_TUTORIAL_COMPLETE);
     }
 }
