@@ -203,5 +203,49 @@ TEST_F(BarTest, DuringTheTutorialOnlyItsQuestIsListedAndInThePlainFrame) {
     EXPECT_TRUE(sees("∞"));
 }
 
+TEST_F(BarTest, TheResultNamesTheRewardFromTheMasterData) {
+    const std::string account = playerAtLevel(5);
+    accounts.giveItem(account, accounts.id("お花見だんご"), 3);
+    accounts.giveItem(account, accounts.id("しましまスイカ"), 5);
+    accounts.giveItem(account, accounts.id("はじけるソーダ"), 2);
+    play(account);
+    openBar();
+    struct Case {
+        const char* quest;
+        int rewardType;
+        std::string rewardItemId;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"お花見だんご", 6, std::to_string(accounts.recipeId("ボンジュールの塔")), "ボンジュールの塔"},
+        // A sixth character is dropped from the identifier.
+        {"しましまスイカ", 5, std::to_string(accounts.id("失敗→成功（強）")) + "9", "失敗→成功（強）"},
+        {"はじけるソーダ", 2, "19999", "納品に失敗しました・・・"},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.quest);
+        scrollTo(example.quest);
+        tap(example.quest);
+        waitFor("BarTopBtReport");
+        while (!reportable()) {
+            tap(heldNormal());
+        }
+        link.editNext("eventQuestClear", [&](Value& answer) {
+            answer.set("rewardType", example.rewardType);
+            answer.set("rewardItemId", example.rewardItemId);
+        });
+        link.forgetCalls();
+        tap("BarTopBtReport");
+        waitFor(example.shown);
+        EXPECT_EQ(sees("ゲット！"), example.rewardType != 2);
+        // The item box is reloaded whatever the reward line says.
+        waitForCall("getPlayerItemBox");
+        settle();
+        screenshot(std::string("bar-result-type-") + std::to_string(example.rewardType));
+        tap("CommonBtOk");
+        settle();
+    }
+}
+
 } // namespace
 } // namespace game
