@@ -247,5 +247,17 @@ TEST_F(BarTest, TheResultNamesTheRewardFromTheMasterData) {
     }
 }
 
+TEST_F(BarTest, TheListOpensWhenBothTheFadeAndTheLoadHaveEnded) {
+    play(playerAtLevel(1));
+    link.holdNext("getEventQuest");
+    tap("HomeTopBtBar01");
+    wait(1500);
+    EXPECT_FALSE(sees("ぶどうジュース")) << "no quests yet";
+    EXPECT_FALSE(sees("CommonBtGoBack"));
+    link.release();
+    waitFor("CommonBtGoBack");
+    EXPECT_TRUE(sees("ぶどうジュース"));
+}
+
 } // namespace
 } // namespace game
