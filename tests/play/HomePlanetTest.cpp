@@ -8,6 +8,7 @@
 #include "game/view/ui/home/LevelUp.h"
 #include "game/view/ui/home/Zevudize.h"
 #include "game/view/ui/home/ZevudizeLevelUp.h"
+#include "game/view/ui/myhome/MyHomeTop.h"
 #include "support/Driver.h"
 
 namespace game {
@@ -15,20 +16,26 @@ namespace {
 
 using HomePlanetTest = support::PlayTest;
 
-TEST_F(HomePlanetTest, TheBarBuildingOpensTheBarAtEveryPlanetLevel) {
+TEST_F(HomePlanetTest, TheBuildingsOpenTheirPagesAtEveryPlanetLevel) {
     const std::string account = accounts.finishedTutorial();
     for (int level = 1; level <= 3; ++level) {
         SCOPED_TRACE(level);
         accounts.edit(account, [&](server::Player& player) { player.planetLevel = level; });
         play(account);
-        const std::string building = "HomeTopBtBar0" + std::to_string(level);
         screenshot("home-level-" + std::to_string(level));
-        tap(building);
-        waitFor("CommonBtGoBack");
-        settle();
-        EXPECT_EQ(MainView::instance->nowPage.get(), PageManager::bar.get());
-        tap("CommonBtGoBack");
-        waitUntil("the planet again", [&] { return canTap(building); });
+        // By picture, since every player status builds the buttons anew.
+        const std::string digit = std::to_string(level);
+        const std::pair<std::string, Ref<PageBase>> buildings[] = {
+            {"HomeTopBtBar0" + digit, PageManager::bar},
+            {"HomeTopBtMyHome0" + digit, PageManager::myHome},
+        };
+        for (const auto& [building, page] : buildings) {
+            tap(building);
+            waitUntil("the building's page", [&] { return MainView::instance->nowPage.get() == page.get(); });
+            settle();
+            tap("CommonBtGoBack");
+            waitUntil("the planet again", [&] { return canTap(building); });
+        }
         quit();
     }
 }
@@ -122,6 +129,19 @@ TEST_F(HomePlanetTest, AHiddenRecipeIsAnnouncedOnceAtHome) {
     relaunch();
     settle();
     EXPECT_FALSE(sees("海の大鳥居のレシピ")) << "each hidden recipe is announced once";
+}
+
+TEST_F(HomePlanetTest, APlateOfTheRankingLeadsToThatPlayersHome) {
+    const std::string alice = accounts.finishedTutorial("アリス");
+    const std::string bob = accounts.finishedTutorial("ボブ");
+    accounts.makeFriends(bob, alice);
+    play(bob);
+    scrollTo("アリス");
+    tap("アリス");
+    waitFor("アリス のホーム");
+    settle();
+    screenshot("home-ranking-friend");
+    EXPECT_EQ(MainView::instance->nowPage.get(), PageManager::myHome.get());
 }
 
 } // namespace
