@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 /// The scroll position at the start, and the planet's place in the content counted from the stage's centre.
-constexpr Point COSMOS_FIRST_POSITION(456, 172);
+constexpr Point cosmosFirstPosition(456, 172);
 constexpr double START_POSITION_X = 456;
 constexpr double START_POSITION_Y = 232;
 
@@ -111,8 +111,8 @@ void Cosmos::reset() {
     zevudize->set_scale(Zevudize::RESTING_SCALE);
 
     scrollPanel->get_content()->addChild(scrollContainer);
-    scrollPanel->set_horizontalScrollPosition(COSMOS_FIRST_POSITION.x);
-    scrollPanel->set_verticalScrollPosition(COSMOS_FIRST_POSITION.y);
+    scrollPanel->set_horizontalScrollPosition(cosmosFirstPosition.x);
+    scrollPanel->set_verticalScrollPosition(cosmosFirstPosition.y);
     scrollPanel->set_visible(true);
     scrollPanel->set_touchable(true);
     // The position may not have changed, but a launch has moved the layers.
@@ -126,7 +126,7 @@ void Cosmos::set_isScrollerEnabled(bool value) {
 
 void Cosmos::startAnimation() {
     isAnimation = true;
-    PartsManager::place(this, scrollContainer, -COSMOS_FIRST_POSITION.x, -COSMOS_FIRST_POSITION.y);
+    PartsManager::place(this, scrollContainer, -cosmosFirstPosition.x, -cosmosFirstPosition.y);
     earth->set_scale(EARTH_SCALE);
     earth->moveTo(EARTH_POSITION.x + earth->get_width() / 2, -20);
     scrollPanel->set_visible(false);

@@ -120,7 +120,8 @@ void Ending::onEnter() {
         return;
     }
     const double now = Loop::now();
-    const double distance = (now - std::exchange(scrollNowTime, now)) / scrollPitch;
+    scrollTime = now - std::exchange(scrollNowTime, now);
+    const double distance = scrollTime / scrollPitch;
     container->set_y(container->get_y() - distance);
     ending->set_y(ending->get_y() - distance);
     if (container->get_y() < restY) {

@@ -46,6 +46,8 @@ private:
     double restY = 0;
     /// The wall clock when the roll last moved.
     double scrollNowTime = 0;
+    /// How long the frame that moved the roll last took, in milliseconds.
+    double scrollTime = 0;
     /// Milliseconds for each point of travel.
     int scrollPitch = 0;
 };

@@ -34,7 +34,8 @@ void HiddenRecipeOpen::init() {
     title->set_align(TextAlign::CENTER);
     title->set_text("隠しレシピを\n購入できるようになりました！");
     CommonPage::center(title);
-    PartsManager::addTextBox(this, 0, 592, GameConfig::stageWidth, 38, 38, GameConfig::COLOR_BLUE, "開放条件", true);
+    conditionsLabel = PartsManager::addTextBox(this, 0, 592, GameConfig::stageWidth, 38, 38, GameConfig::COLOR_BLUE,
+                                               "開放条件", true);
 
     recipe = PartsManager::addTextField(this, 0, 0, 200, 50, 38, GameConfig::COLOR_DEFAULT, {}, TextAlign::CENTER);
     conditions = PartsManager::addTextField(this, 0, 653, 200, 50, 38);

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class TextBox;
+
 /// Tells the player that a hidden recipe has gone on sale, and which achievement brought it.
 class HiddenRecipeOpen : public PageSubBase {
 public:
@@ -18,6 +20,7 @@ private:
     void onClosePage();
 
     Ref<TextField> recipe;
+    Ref<TextBox> conditionsLabel;
     Ref<TextField> conditions;
 };
 

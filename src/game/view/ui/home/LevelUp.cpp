@@ -28,9 +28,8 @@ Ref<Tween> onBeat(int beat, const Ref<DisplayObject>& target, Tween::Goals goals
     return Tween::delay(Tween::to(target, std::move(goals), beats * BEAT, Ease::BACK_OUT), beat * BEAT);
 }
 
-Ref<Tween> slideIn(int beat, const Ref<TextBox>& line) {
-    const double centered = (GameConfig::stageWidth - line->get_width()) / 2;
-    return onBeat(beat, line, {{Property::X, centered}, {Property::ALPHA, 1}}, 6);
+Ref<Tween> slideIn(int beat, const Ref<TextBox>& line, double end) {
+    return onBeat(beat, line, {{Property::X, end}, {Property::ALPHA, 1}}, 6);
 }
 
 } // namespace
@@ -93,6 +92,8 @@ void LevelUp::setLevel(int level) {
     const std::string name = "『" + (stage ? stage->name : "") + "』";
     textA->set_text(name + "が開放されました。");
     textB->set_text(name + "で新たなレシピの販売開始！");
+    endA = (GameConfig::stageWidth - textA->get_width()) / 2;
+    endB = (GameConfig::stageWidth - textB->get_width()) / 2;
     for (const auto& line : {textA, textB}) {
         line->set_alpha(0);
         line->set_x(GameConfig::stageWidth);
@@ -124,11 +125,8 @@ void LevelUp::onLoop() {
     using enum Property;
     const Tween::Goals settled{{SCALE, 1}, {ALPHA, 1}};
     std::vector parts{
-        onBeat(0, anime, {{Y, -384}}, 10),
-        onBeat(7, frame, {{SCALE, 1}}, 6),
-        slideIn(9, textA),
-        slideIn(11, textB),
-        onBeat(27, newLvNumLayer, settled, 10),
+        onBeat(0, anime, {{Y, -384}}, 10), onBeat(7, frame, {{SCALE, 1}}, 6),      slideIn(9, textA, endA),
+        slideIn(11, textB, endB),          onBeat(27, newLvNumLayer, settled, 10),
     };
     for (const auto& holder : popUps()) {
         parts.push_back(onBeat(22, holder, settled, 4));

@@ -42,6 +42,9 @@ private:
     Ref<Sprite> frame;
     Ref<TextBox> textA;
     Ref<TextBox> textB;
+    /// Where each line comes to rest, centred on the stage.
+    double endA = 0;
+    double endB = 0;
     Ref<Sprite> closeBt;
     Ref<Sprite> tweetSp;
     Ref<Sprite> faceBookSp;

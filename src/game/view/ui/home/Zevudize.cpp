@@ -40,12 +40,14 @@ constexpr std::array<PlanetLayout, 3> LAYOUTS{{
 }};
 
 /// The rocket on its pad, and where it waits before a landing.
-constexpr Point SHIP_POS(58, 247);
-constexpr Point SHIP_START_POS(-357, 648);
+constexpr Point shipPos(58, 247);
+constexpr Point shipStartPos(-357, 648);
 
 /// The steps of the opening tutorial that wait for a tap on the bar and on the ship.
-constexpr int BAR_OPEN = 7;
-constexpr int SHIP_OPEN = 13;
+constexpr int barOpen = 7;
+constexpr int shipOpen = 13;
+constexpr int shopOpen = TutorialStep::FIRST_TUTORIAL_COMPLETE;
+constexpr int myhomeOpen = TutorialStep::FIRST_TUTORIAL_COMPLETE;
 
 bool isLedToLabo(int step) {
     return (step >= TutorialStep::SECOND_TUTORIAL_START && step < TutorialStep::SECOND_TUTORIAL_COMPLETE) ||
@@ -74,7 +76,7 @@ void Zevudize::init() {
     shipLayer = PartsManager::addSprite(locketLayer, 114, 548, false);
     maskImage = PartsManager::addImage(nullptr, 0, 0, "HomeTopShipMask");
     shipLayer->set_mask(maskImage);
-    locket = make<Locket>(shipLayer, SHIP_POS.x, SHIP_POS.y);
+    locket = make<Locket>(shipLayer, shipPos.x, shipPos.y);
 }
 
 void Zevudize::buildPlanet(int level) {
@@ -119,10 +121,10 @@ void Zevudize::set_tutorial(int value) {
 void Zevudize::tutorialCheck() {
     const int step = GameConfig::tutorial->step;
     if (step < TutorialStep::FIRST_TUTORIAL_COMPLETE) {
-        myhomeBt->set_isEnabled(tutorial >= TutorialStep::FIRST_TUTORIAL_COMPLETE);
-        shopBt->set_isEnabled(tutorial >= TutorialStep::FIRST_TUTORIAL_COMPLETE);
-        barBt->set_isEnabled(tutorial == BAR_OPEN || tutorial >= TutorialStep::EARTH_RETURN_COMPLETE);
-        shipBt->set_isEnabled(tutorial >= SHIP_OPEN && step < TutorialStep::EARTH_RETURN_COMPLETE);
+        myhomeBt->set_isEnabled(tutorial >= myhomeOpen);
+        shopBt->set_isEnabled(tutorial >= shopOpen);
+        barBt->set_isEnabled(tutorial == barOpen || tutorial >= TutorialStep::EARTH_RETURN_COMPLETE);
+        shipBt->set_isEnabled(tutorial >= shipOpen && step < TutorialStep::EARTH_RETURN_COMPLETE);
     } else {
         for (const auto& button : {myhomeBt, shopBt, barBt, shipBt}) {
             button->set_isEnabled(!isLedToLabo(step));
@@ -146,8 +148,8 @@ void Zevudize::onShop() {
 }
 
 void Zevudize::onBar() {
-    if (tutorial == BAR_OPEN) {
-        set_tutorial(BAR_OPEN + 1);
+    if (tutorial == barOpen) {
+        set_tutorial(barOpen + 1);
         GameConfig::tutorial->step08();
     }
     leaveFor(PageManager::bar);
@@ -162,8 +164,8 @@ void Zevudize::onMyhome() {
 }
 
 void Zevudize::onShip() {
-    if (tutorial == SHIP_OPEN) {
-        set_tutorial(SHIP_OPEN + 1);
+    if (tutorial == shipOpen) {
+        set_tutorial(shipOpen + 1);
         GameConfig::tutorial->step14();
     }
     leaveFor(PageManager::ship);
@@ -193,7 +195,7 @@ void Zevudize::startTimer(double milliseconds, const Callback<>& onDue) {
 
 void Zevudize::startIdling() {
     GameConfig::soundManager->seRequest(SeKind::ShipCharge);
-    showRocket(SHIP_POS);
+    showRocket(shipPos);
     locket->start();
 }
 
@@ -233,7 +235,7 @@ void Zevudize::onFlightEnd() {
 void Zevudize::returnIdling() {
     Tween::stop(flight);
     restLayers();
-    showRocket(SHIP_START_POS);
+    showRocket(shipStartPos);
 }
 
 void Zevudize::returnLocket() {
@@ -241,7 +243,7 @@ void Zevudize::returnLocket() {
     startTimer(700, bind(this, [] { GameConfig::soundManager->seRequest(SeKind::ShipLanding); }));
     locket->stop();
     flight = Tween::serial({
-        Tween::to(locket, {{X, SHIP_POS.x}, {Y, SHIP_POS.y}}, 1, Ease::CIRC_IN),
+        Tween::to(locket, {{X, shipPos.x}, {Y, shipPos.y}}, 1, Ease::CIRC_IN),
         Tween::to(this, {{SCALE, 1.1}}, 0.1),
         Tween::to(this, {{SCALE, RESTING_SCALE}}, 0.5, Ease::BOUNCE_OUT),
     });
