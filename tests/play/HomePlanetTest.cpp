@@ -23,15 +23,16 @@ TEST_F(HomePlanetTest, TheBuildingsOpenTheirPagesAtEveryPlanetLevel) {
         accounts.edit(account, [&](server::Player& player) { player.planetLevel = level; });
         play(account);
         screenshot("home-level-" + std::to_string(level));
-        // By picture, since every player status builds the buttons anew.
+        // By picture, since every player status builds the buttons anew; by address, since the pages must be free
+        // to go when the game quits.
         const std::string digit = std::to_string(level);
-        const std::pair<std::string, Ref<PageBase>> buildings[] = {
-            {"HomeTopBtBar0" + digit, PageManager::bar},
-            {"HomeTopBtMyHome0" + digit, PageManager::myHome},
+        const std::pair<std::string, const PageBase*> buildings[] = {
+            {"HomeTopBtBar0" + digit, PageManager::bar.get()},
+            {"HomeTopBtMyHome0" + digit, PageManager::myHome.get()},
         };
         for (const auto& [building, page] : buildings) {
             tap(building);
-            waitUntil("the building's page", [&] { return MainView::instance->nowPage.get() == page.get(); });
+            waitUntil("the building's page", [&] { return MainView::instance->nowPage.get() == page; });
             settle();
             tap("CommonBtGoBack");
             waitUntil("the planet again", [&] { return canTap(building); });
