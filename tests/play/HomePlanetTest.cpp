@@ -9,6 +9,7 @@
 #include "game/view/ui/home/Zevudize.h"
 #include "game/view/ui/home/ZevudizeLevelUp.h"
 #include "game/view/ui/myhome/MyHomeTop.h"
+#include "game/view/ui/shop/ShopTop.h"
 #include "support/Driver.h"
 
 namespace game {
@@ -29,6 +30,7 @@ TEST_F(HomePlanetTest, TheBuildingsOpenTheirPagesAtEveryPlanetLevel) {
         const std::pair<std::string, const PageBase*> buildings[] = {
             {"HomeTopBtBar0" + digit, PageManager::bar.get()},
             {"HomeTopBtMyHome0" + digit, PageManager::myHome.get()},
+            {"HomeTopBtShop0" + digit, PageManager::shop.get()},
         };
         for (const auto& [building, page] : buildings) {
             tap(building);
