@@ -7,7 +7,10 @@
 #include "game/view/ui/bar/QuestList.h"
 #include "game/view/ui/common/ListScrollPanel.h"
 #include "game/view/ui/home/HomeTop.h"
+#include "server/rules/Quests.h"
 #include "support/Driver.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -257,6 +260,42 @@ TEST_F(BarTest, TheListOpensWhenBothTheFadeAndTheLoadHaveEnded) {
     link.release();
     waitFor("CommonBtGoBack");
     EXPECT_TRUE(sees("ぶどうジュース"));
+}
+
+TEST_F(BarTest, AnItemRewardReachesTheItemBox) {
+    const std::string account = playerAtLevel(1);
+    // The daily quests are drawn by the day: wait for one that pays an item.
+    constexpr int ITEM_QUEST = 106;
+    constexpr server::Time DAY = 24 * 60 * 60;
+    int days = 0;
+    const auto paysAnItem = [&](int ahead) {
+        const auto drawn =
+            server::quests::dailies(gameServer.get_master(), accounts.load(account), gameServer.now() + ahead * DAY);
+        return std::ranges::count(drawn, ITEM_QUEST, &server::Master::Quest::id) > 0;
+    };
+    while (days < 60 && !paysAnItem(days)) {
+        ++days;
+    }
+    ASSERT_LT(days, 60);
+    skip(days * DAY * 1000.0);
+    accounts.giveItem(account, accounts.id("しょっぱい岩塩"), 3, 1);
+    play(account);
+    openBar();
+    scrollTo("しょっぱい岩塩");
+    tap("しょっぱい岩塩");
+    waitFor("BarTopBtReport");
+    while (!reportable()) {
+        tap(heldNormal()->get_isEnabled() ? heldNormal() : heldStar());
+    }
+    tap("BarTopBtReport");
+    waitFor("むかしの金貨");
+    EXPECT_EQ(link.last("questClear").parameters, Value::list({ITEM_QUEST, 3, 1}));
+    waitForCall("getPlayerItemBox");
+    settle();
+    tap("CommonBtOk");
+    settle();
+    expectClientEqualsServer();
+    EXPECT_EQ(player().items[accounts.id("むかしの金貨")], 2);
 }
 
 } // namespace
