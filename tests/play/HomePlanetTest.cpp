@@ -8,6 +8,7 @@
 #include "game/view/ui/home/LevelUp.h"
 #include "game/view/ui/home/Zevudize.h"
 #include "game/view/ui/home/ZevudizeLevelUp.h"
+#include "game/view/ui/labo/LaboTop.h"
 #include "game/view/ui/myhome/MyHomeTop.h"
 #include "game/view/ui/shop/ShopTop.h"
 #include "support/Driver.h"
@@ -31,6 +32,7 @@ TEST_F(HomePlanetTest, TheBuildingsOpenTheirPagesAtEveryPlanetLevel) {
             {"HomeTopBtBar0" + digit, PageManager::bar.get()},
             {"HomeTopBtMyHome0" + digit, PageManager::myHome.get()},
             {"HomeTopBtShop0" + digit, PageManager::shop.get()},
+            {"HomeTopBtLabo0" + digit, PageManager::labo.get()},
         };
         for (const auto& [building, page] : buildings) {
             tap(building);
