@@ -1,13 +1,14 @@
 #pragma once
 
-#include "game/view/ui/page/PageSubBase.h"
+#include "game/view/ui/earth/EarthReturnCompleteList.h"
 
 namespace game {
 
 /// The cards brought home.
-class EarthReturnCompleteCard : public PageSubBase {
+class EarthReturnCompleteCard : public EarthReturnCompleteList {
 public:
-    using PageSubBase::PageSubBase;
+    explicit EarthReturnCompleteCard(std::string name)
+        : EarthReturnCompleteList(std::move(name), "EarthReturnLabelGetCard") {}
 };
 
 } // namespace game

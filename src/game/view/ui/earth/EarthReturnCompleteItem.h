@@ -1,13 +1,14 @@
 #pragma once
 
-#include "game/view/ui/page/PageSubBase.h"
+#include "game/view/ui/earth/EarthReturnCompleteList.h"
 
 namespace game {
 
 /// The items brought home.
-class EarthReturnCompleteItem : public PageSubBase {
+class EarthReturnCompleteItem : public EarthReturnCompleteList {
 public:
-    using PageSubBase::PageSubBase;
+    explicit EarthReturnCompleteItem(std::string name)
+        : EarthReturnCompleteList(std::move(name), "EarthReturnLabelGetItem") {}
 };
 
 } // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/view/ui/earth/rucksack/EarthTileConfirm.h"
+
+namespace game {
+
+/// Asks whether to throw away up to ten marked entries of the rucksack.
+class EarthDumpConfirm : public EarthTileConfirm {
+public:
+    using EarthTileConfirm::EarthTileConfirm;
+
+    void init() override;
+    void onOk() override;
+
+private:
+    bool onStageServiceRemoveTrunkResult(const ServiceResult& answer);
+};
+
+} // namespace game
