@@ -227,6 +227,7 @@ void EarthRucksack::showOnly(std::initializer_list<SimpleButton*> shown) {
 void EarthRucksack::setAlert(std::string_view lines, Color color) {
     alert->set_color(color);
     alert->set_text(lines);
+    alert->set_x(FRAME_X + (670 - alert->get_width()) / 2);
 }
 
 bool EarthRucksack::isSelecting() const {

@@ -1,0 +1,219 @@
+#include "game/view/ui/earth/EarthRucksack.h"
+#include "game/core/SoundManager.h"
+#include "game/model/datas/UserData.h"
+#include "game/view/ui/MainView.h"
+#include "game/view/ui/PageManager.h"
+#include "game/view/ui/earth/EarthTop.h"
+#include "game/view/ui/earth/rucksack/EarthRucksackContainer.h"
+#include "game/view/ui/earth/rucksack/EarthRucksackItem.h"
+#include "game/view/ui/earth/rucksack/EarthRucksackPage.h"
+#include "game/view/ui/earth/rucksack/EarthRucksackToggleButton.h"
+#include "support/Driver.h"
+
+namespace game {
+namespace {
+
+using support::containing;
+using support::Target;
+
+/// The rucksack of a trip. The player starts at home and the trip is set up on the server behind the game's back, so
+/// the rucksack is opened here the way the Earth page's rucksack button opens it.
+class EarthRucksackTest : public support::PlayTest {
+protected:
+    void startTrip(const std::vector<int>& rucksack, const std::function<void(server::Player&)>& change = nullptr) {
+        account = accounts.finishedTutorial();
+        if (change) {
+            accounts.edit(account, change);
+        }
+        play(account);
+        accounts.putOnStage(account, 1, server::SHIP_NODE, rucksack);
+    }
+
+    void openRucksack() {
+        PageManager::earthRucksack->loadData(true);
+        MainView::instance->changeSubPage(PageManager::earthRucksack);
+        PageManager::earth->set_mainButtonVisible(false);
+        waitForCall("getTrunk");
+        settle();
+    }
+
+    /// The tile in slot `slot` of the page shown, tapped by its frame.
+    void tapSlot(int slot) {
+        const auto& grid = visibleGrid();
+        tap(Target(grid.frameButtonLayer->get_visible() ? grid.frameButtons.at(slot) : grid.frameButtons2.at(slot)));
+    }
+
+    const EarthRucksackContainer& visibleGrid() {
+        const EarthRucksack& page = *PageManager::earthRucksack;
+        return page.cardContainer->get_visible() ? *page.cardContainer : *page.itemContainer;
+    }
+
+    /// The rucksack as the client counts it, by identifier.
+    static std::map<int, int> clientRucksack() {
+        std::map<int, int> counts;
+        for (const auto& [id, entries] : GameConfig::userData->rucksackDatas) {
+            counts[id] = static_cast<int>(entries.size());
+        }
+        return counts;
+    }
+
+    std::map<int, int> serverRucksack() {
+        std::map<int, int> counts;
+        const server::Player stored = player();
+        for (const auto* slots : {&stored.trip->items, &stored.trip->cards}) {
+            for (const int id : *slots) {
+                ++counts[id];
+            }
+        }
+        return counts;
+    }
+
+    std::string account;
+    const int stone = accounts.id("ころころ石");
+    const int clay = accounts.id("こねこね粘土");
+    const int card = accounts.id("失敗→成功（強）");
+};
+
+TEST_F(EarthRucksackTest, ShowsTheRucksackAndDetailsOfAnEntry) {
+    startTrip({stone, clay, stone, card});
+    openRucksack();
+    screenshot("rucksack-items");
+    EXPECT_TRUE(sees("3/30"));
+    EXPECT_TRUE(sees("1/3"));
+    EXPECT_EQ(clientRucksack(), serverRucksack());
+
+    tapSlot(1);
+    waitFor("こねこね粘土");
+    screenshot("rucksack-detail");
+    tap("CommonBtOk");
+    waitUntilGone("こねこね粘土");
+
+    tap("ShopTopTabBtCard");
+    waitFor("1/10");
+    screenshot("rucksack-cards");
+    tap("CommonBtClose");
+    waitUntilGone("1/10");
+}
+
+TEST_F(EarthRucksackTest, DumpsItemsAndCardsChosenAcrossBothTabs) {
+    startTrip({stone, clay, stone, card});
+    openRucksack();
+    tap("EarthBtDump");
+    waitFor(containing("（10個まで）"));
+    tapSlot(2);
+    tapSlot(0);
+    tapSlot(0); // a second tap takes the stone back out
+    tapSlot(1);
+    tap("ShopTopTabBtCard");
+    tapSlot(0);
+    tapSlot(5); // an empty slot is refused
+    screenshot("rucksack-dump-selection");
+    tap("EarthBtDecide");
+    waitFor("このアイテムを削除してもよろしいですか？");
+    screenshot("rucksack-dump-confirm");
+
+    link.forgetCalls();
+    tap("CommonBtOk");
+    waitForCall("getTrunk");
+    settle();
+    EXPECT_EQ(link.last("removeTrunk").parameters,
+              Value::list(
+                  {"[" + std::to_string(stone) + "," + std::to_string(clay) + "]", "[" + std::to_string(card) + "]"}));
+    EXPECT_EQ(serverRucksack(), (std::map<int, int>{{stone, 1}}));
+    EXPECT_EQ(clientRucksack(), serverRucksack());
+    EXPECT_TRUE(canTap("EarthBtDump"));
+    EXPECT_FALSE(sees(containing("（10個まで）")));
+}
+
+TEST_F(EarthRucksackTest, CancellingTheConfirmationKeepsTheMarks) {
+    startTrip({stone, clay});
+    openRucksack();
+    tap("EarthBtDump");
+    tapSlot(1);
+    tapSlot(0);
+    tap("EarthBtDecide");
+    waitFor("このアイテムを削除してもよろしいですか？");
+    tap("CommonBtCancel");
+    waitUntilGone("このアイテムを削除してもよろしいですか？");
+    const EarthRucksack& page = *PageManager::earthRucksack;
+    ASSERT_EQ(page.dumpArray.size(), 2u);
+    EXPECT_EQ(page.dumpArray[0]->data->id, clay);
+    // The tiles are back on their page, where the frames can be tapped again.
+    EXPECT_EQ(page.dumpArray[0]->iconLayer->get_parent(), page.itemContainer->pages[0]->iconLayer.get());
+    tap("CommonBtCancel");
+    EXPECT_TRUE(page.dumpArray.empty());
+    EXPECT_EQ(link.count("removeTrunk"), 0);
+}
+
+TEST_F(EarthRucksackTest, TheTenthMarkIsTheLast) {
+    startTrip(std::vector<int>(12, stone));
+    openRucksack();
+    tap("EarthBtDump");
+    for (int slot = 0; slot < 10; ++slot) {
+        tapSlot(slot);
+    }
+    tap("EarthRouteRight");
+    const int cancels = timesPlayed("SE_CANCEL");
+    tapSlot(0);
+    EXPECT_EQ(timesPlayed("SE_CANCEL"), cancels + 1);
+    EXPECT_EQ(PageManager::earthRucksack->dumpCount, 10);
+
+    // Taking out the third renumbers those marked after it.
+    tap("EarthRouteLeft");
+    tapSlot(2);
+    const auto& marked = PageManager::earthRucksack->dumpArray;
+    ASSERT_EQ(marked.size(), 9u);
+    EXPECT_EQ(marked[2], PageManager::earthRucksack->itemContainer->pages[0]->rucksackItems[3]);
+    screenshot("rucksack-dump-nine");
+}
+
+TEST_F(EarthRucksackTest, AnOverfullRucksackForcesADumpCardsFirst) {
+    startTrip(std::vector<int>(11, card), [](server::Player& stored) { stored.itemSlots = 2; });
+    accounts.edit(account, [&](server::Player& stored) { stored.trip->items = {stone, stone, clay}; });
+    // A reload that does not open the page, as after a search: the page comes up by itself.
+    PageManager::earthRucksack->loadData();
+    waitFor(containing("カード所持数がオーバーしています！"));
+    screenshot("rucksack-forced-dump");
+    EXPECT_FALSE(canTap("CommonBtClose"));
+    EXPECT_FALSE(canTap("CommonBtCancel"));
+    EXPECT_FALSE(canTap("ShopTopTabBtItem"));
+
+    tapSlot(0);
+    tap("EarthBtDecide");
+    tap("CommonBtOk");
+    waitFor(containing("アイテム所持数がオーバーしています！"));
+    EXPECT_TRUE(PageManager::earthRucksack->itemContainer->get_visible());
+    tapSlot(2);
+    tap("EarthBtDecide");
+    tap("CommonBtOk");
+    waitForCall("getTrunk", 3);
+    settle();
+    EXPECT_TRUE(canTap("CommonBtClose"));
+    EXPECT_EQ(clientRucksack(), serverRucksack());
+    tap("CommonBtClose");
+}
+
+TEST_F(EarthRucksackTest, DeliveryFromTheItemBoxSendsMarkedEntriesHome) {
+    startTrip({stone, clay, card}, [](server::Player& stored) { stored.tools[server::TOOL_TAKUHAI] = 2; });
+    // What the item box does when its delivery tool is used on a stage.
+    PageManager::earthRucksack->loadData(true, true);
+    waitFor(containing("（3個まで）"));
+    tapSlot(1);
+    tap("ShopTopTabBtCard");
+    tapSlot(0);
+    tap("EarthBtDecide");
+    waitFor(containing("duzaに送ります。"));
+    screenshot("rucksack-delivery-confirm");
+    tap("CommonBtOk");
+    waitForCall("getTrunk", 2);
+    settle();
+    EXPECT_EQ(link.last("useTool").parameters,
+              Value::list({server::TOOL_TAKUHAI, 1, "[" + std::to_string(clay) + "," + std::to_string(card) + "]"}));
+    EXPECT_EQ(GameConfig::userData->itemMap.get(server::TOOL_TAKUHAI)->num[0], 1);
+    EXPECT_EQ(serverRucksack(), (std::map<int, int>{{stone, 1}}));
+    EXPECT_EQ(clientRucksack(), serverRucksack());
+    EXPECT_TRUE(PageManager::earthRucksack->toolContainer->get_visible());
+}
+
+} // namespace
+} // namespace game
