@@ -24,8 +24,8 @@ namespace game {
 namespace {
 
 constexpr double WIDTH = 486;
-constexpr double ROW_Y = 330;
-constexpr double ROW_PITCH = 80;
+constexpr double ROW_Y = 310;
+constexpr double ROW_PITCH = 74;
 constexpr double UNIT_X = 250;
 
 } // namespace
@@ -51,7 +51,7 @@ void EarthReturnComplete::init() {
                            bind(this, [] { changeSubPage(PageManager::earthReturnCompleteCard); }));
     itemDetailBt->set_isEnabled(false);
     cardDetailBt->set_isEnabled(false);
-    okBt = make<SimpleButton>(this, (WIDTH - 150) / 2, ROW_Y + 3 * ROW_PITCH + 10, "CommonBtOk", "CommonBtGreen150x72",
+    okBt = make<SimpleButton>(this, (WIDTH - 150) / 2, 628 - 72 - 26, "CommonBtOk", "CommonBtGreen150x72",
                               bind(this, &EarthReturnComplete::onOk));
     GameConfig::animationManager->loadAnimation(AnimationName::RETURN,
                                                 bind(this, &EarthReturnComplete::onAnimationComplete));

@@ -34,9 +34,11 @@ void EarthReturnCompleteList::init() {
     label->moveTo((720 - label->get_width()) / 2, back->get_y() + (back->get_height() - label->get_height()) / 2);
     PartsManager::addImage(this, 25, 256, "CommonPartitionLine");
     scrollPanel = PartsManager::addScrollPanel(this, 15, 275, PANEL_WIDTH, 800, 10);
-    imageLayer = PartsManager::addSprite(scrollPanel->get_content(), 0, 0);
-    iconLayer = PartsManager::addSprite(scrollPanel->get_content(), 0, 0);
-    textLayer = PartsManager::addSprite(scrollPanel->get_content(), 0, 0);
+    // One holder, so that the panel's layout stacks nothing: the three layers lie over each other.
+    const Ref<Sprite> tiles = PartsManager::addSprite(scrollPanel->get_content(), 0, 0);
+    imageLayer = PartsManager::addSprite(tiles, 0, 0);
+    iconLayer = PartsManager::addSprite(tiles, 0, 0);
+    textLayer = PartsManager::addSprite(tiles, 0, 0);
     make<SimpleButton>(this, 25, 1280 - 25 - 72, "CommonBtGoBack", "CommonBtBlue150x72",
                        bind(this, [] { changeSubPage(PageManager::earthReturnComplete); }));
 }
