@@ -1,5 +1,6 @@
 #include "game/view/ui/earth/EarthRucksack.h"
 #include "game/core/SoundManager.h"
+#include "game/model/datas/BaseData.h"
 #include "game/model/datas/UserData.h"
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
@@ -93,6 +94,32 @@ TEST_F(EarthRucksackTest, ShowsTheRucksackAndDetailsOfAnEntry) {
     screenshot("rucksack-cards");
     tap("CommonBtClose");
     waitUntilGone("1/10");
+}
+
+TEST_F(EarthRucksackTest, TheToolTabOffersWhatWorksOnEarth) {
+    startTrip({stone}, [](server::Player& stored) {
+        for (const int tool : {server::TOOL_TAKUHAI, server::TOOL_WARP, 40001, 40002, 40006}) {
+            stored.tools[tool] = 1;
+        }
+    });
+    openRucksack();
+    tap("ShopTopTabBtTool");
+    waitFor("リュックではツールをタップすることで即座に使用できます");
+    screenshot("rucksack-tools");
+    EXPECT_FALSE(canTap("EarthBtDump"));
+    // The once-a-day drink is counted into the other, and the rucksack expansions are no use here.
+    std::vector<int> shown;
+    for (const auto& tool : PageManager::earthRucksack->toolContainer->data) {
+        shown.push_back(tool->id);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{40001, 40003, server::TOOL_WARP, server::TOOL_TAKUHAI}));
+    // At full stamina the drink is dimmed.
+    const auto& drink = *PageManager::earthRucksack->toolContainer->pages[0]->rucksackItems[1];
+    EXPECT_TRUE(drink.numLayer->get_visible());
+
+    tap("CommonBtClose");
+    openRucksack();
+    EXPECT_TRUE(PageManager::earthRucksack->toolContainer->get_visible()) << "it reopens on the tab shown last";
 }
 
 TEST_F(EarthRucksackTest, DumpsItemsAndCardsChosenAcrossBothTabs) {

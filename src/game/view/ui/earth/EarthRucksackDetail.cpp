@@ -39,8 +39,8 @@ void EarthRucksackDetail::init() {
     idText->textField->size = 36;
     itemText = PartsManager::addTextBox(this, 176, 76, 340, 44, 38, WHITE);
     explanationText = make<TextExplanation>(this, 0, 172, WIDTH, 80);
-    coaxMessage = PartsManager::addTextBox(this, 0, 262, WIDTH, 44, 40, WHITE, "おねだりしちゃう？", true);
-    resultMessage = PartsManager::addTextBox(this, 0, 262, WIDTH, 44, 40, WHITE);
+    coaxMessage = PartsManager::addTextBox(this, 0, 274, WIDTH, 44, 40, WHITE, "おねだりしちゃう？", true);
+    resultMessage = PartsManager::addTextBox(this, 0, 274, WIDTH, 44, 40, WHITE);
     okBt = make<SimpleButton>(this, 225, 272, "CommonBtOk", "CommonBtGreen150x72",
                               bind(this, &EarthRucksackDetail::onBackPage));
     cancelBt = make<SimpleButton>(this, 52, 332, "CommonBtCancel", "CommonBtRed150x72",
@@ -67,7 +67,7 @@ void EarthRucksackDetail::setData(const Ref<BaseData>& record, bool friendEntry,
     if (resultMode) {
         setFrameHeight(TALL_HEIGHT);
         resultMessage->set_text(std::string(friendName) + "さんからいただきました！");
-        centreAcross(*resultMessage, 262);
+        centreAcross(*resultMessage, 274);
         resultMessage->set_visible(true);
         okBt->moveTo(225, 332);
         okBt->set_visible(true);
