@@ -35,7 +35,7 @@ void EarthDeliveryConfirm::init() {
 
 void EarthDeliveryConfirm::onOk() {
     std::vector<int> ids;
-    for (const auto& tile : tiles) {
+    for (const auto& tile : deliveryData) {
         ids.push_back(tile->data->id);
     }
     GameConfig::transmission->stageServiceUseTool(GameConfig::TOOL_TAKUHAI, 1, IdList::toJson(ids),

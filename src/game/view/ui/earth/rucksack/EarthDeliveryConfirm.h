@@ -12,7 +12,10 @@ public:
     void init() override;
     void onOk() override;
 
+    std::vector<Ref<EarthRucksackItem>> deliveryData;
+
 private:
+    std::vector<Ref<EarthRucksackItem>>& marked() override { return deliveryData; }
     bool onStageServiceUseToolResult(const ServiceResult& answer);
 };
 

@@ -34,7 +34,7 @@ void EarthDumpConfirm::init() {
 void EarthDumpConfirm::onOk() {
     std::vector<int> items;
     std::vector<int> cards;
-    for (const auto& tile : tiles) {
+    for (const auto& tile : dumpData) {
         (tile->data->itemType == ItemType::Card ? cards : items).push_back(tile->data->id);
     }
     GameConfig::transmission->stageServiceRemoveTrunk(listText(items), listText(cards),

@@ -12,7 +12,10 @@ public:
     void init() override;
     void onOk() override;
 
+    std::vector<Ref<EarthRucksackItem>> dumpData;
+
 private:
+    std::vector<Ref<EarthRucksackItem>>& marked() override { return dumpData; }
     bool onStageServiceRemoveTrunkResult(const ServiceResult& answer);
 };
 

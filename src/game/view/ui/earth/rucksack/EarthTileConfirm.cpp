@@ -37,8 +37,8 @@ void EarthTileConfirm::build(const Layout& layout) {
     make<SimpleButton>(this, 510, layout.buttonY, "CommonBtOk", "CommonBtGreen150x72", bind(this, [this] { onOk(); }));
 }
 
-void EarthTileConfirm::setData(const std::vector<Ref<EarthRucksackItem>>& marked) {
-    tiles = marked;
+void EarthTileConfirm::setData(const std::vector<Ref<EarthRucksackItem>>& tiles) {
+    marked() = tiles;
     iconLayer->removeChildren();
     textLayer->removeChildren();
     imageLayer->removeChildren();
@@ -57,7 +57,7 @@ void EarthTileConfirm::setData(const std::vector<Ref<EarthRucksackItem>>& marked
 }
 
 void EarthTileConfirm::giveBack() {
-    for (const auto& tile : tiles) {
+    for (const auto& tile : marked()) {
         const Ref<EarthRucksackPage> page = tile->page.lock();
         if (!page) {
             continue;

@@ -30,12 +30,13 @@ protected:
     /// Builds the frame, the slots and the buttons; the subclass adds its texts.
     void build(const Layout& layout);
     virtual void onOk() = 0;
+    /// The marked tiles, in the order of marking.
+    virtual std::vector<Ref<EarthRucksackItem>>& marked() = 0;
     /// Puts every tile's layers back on its own page.
     void giveBack();
     /// The common end of both answers.
     bool finishAnswer(const ServiceResult& answer);
 
-    std::vector<Ref<EarthRucksackItem>> tiles;
     std::vector<Ref<Image>> slotFrames;
     std::vector<Point> slotPlaces;
     Ref<Sprite> iconLayer;
