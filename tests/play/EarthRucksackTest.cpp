@@ -173,8 +173,11 @@ TEST_F(EarthRucksackTest, CancellingTheConfirmationKeepsTheMarks) {
 }
 
 TEST_F(EarthRucksackTest, TheTenthMarkIsTheLast) {
-    startTrip(std::vector<int>(12, stone));
+    startTrip(std::vector<int>(12, stone), [](server::Player& stored) { stored.itemSlots = 125; });
     openRucksack();
+    // No more pages are offered than the grid has.
+    EXPECT_TRUE(sees("12/125"));
+    EXPECT_TRUE(sees("1/12"));
     tap("EarthBtDump");
     for (int slot = 0; slot < 10; ++slot) {
         tapSlot(slot);
@@ -201,6 +204,8 @@ TEST_F(EarthRucksackTest, AnOverfullRucksackForcesADumpCardsFirst) {
     PageManager::earthRucksack->loadData();
     waitFor(containing("カード所持数がオーバーしています！"));
     screenshot("rucksack-forced-dump");
+    EXPECT_TRUE(sees("11/10"));
+    EXPECT_TRUE(sees("1/2"));
     EXPECT_FALSE(canTap("CommonBtClose"));
     EXPECT_FALSE(canTap("CommonBtCancel"));
     EXPECT_FALSE(canTap("ShopTopTabBtItem"));
@@ -221,8 +226,18 @@ TEST_F(EarthRucksackTest, AnOverfullRucksackForcesADumpCardsFirst) {
 }
 
 TEST_F(EarthRucksackTest, DeliveryFromTheItemBoxSendsMarkedEntriesHome) {
-    startTrip({stone, clay, card}, [](server::Player& stored) { stored.tools[server::TOOL_TAKUHAI] = 2; });
-    // What the item box does when its delivery tool is used on a stage.
+    startTrip({stone, clay, stone, stone, card}, [](server::Player& stored) {
+        stored.tools[server::TOOL_TAKUHAI] = 2;
+        stored.itemSlots = 2;
+    });
+    // What the item box does when its delivery tool is used on a stage. Over the limit or not, it is a delivery.
+    PageManager::earthRucksack->loadData(true, true);
+    waitFor(containing("（3個まで）"));
+    EXPECT_FALSE(sees(containing("オーバー")));
+    tap("CommonBtCancel");
+    EXPECT_TRUE(PageManager::earthRucksack->toolContainer->get_visible());
+    EXPECT_EQ(link.count("useTool"), 0);
+
     PageManager::earthRucksack->loadData(true, true);
     waitFor(containing("（3個まで）"));
     tapSlot(1);
@@ -232,14 +247,13 @@ TEST_F(EarthRucksackTest, DeliveryFromTheItemBoxSendsMarkedEntriesHome) {
     waitFor(containing("duzaに送ります。"));
     screenshot("rucksack-delivery-confirm");
     tap("CommonBtOk");
-    waitForCall("getTrunk", 2);
-    settle();
+    // The reload after it finds the rucksack still too full, and forces the dump.
+    waitFor(containing("アイテム所持数がオーバーしています！"));
     EXPECT_EQ(link.last("useTool").parameters,
               Value::list({server::TOOL_TAKUHAI, 1, "[" + std::to_string(clay) + "," + std::to_string(card) + "]"}));
     EXPECT_EQ(GameConfig::userData->itemMap.get(server::TOOL_TAKUHAI)->num[0], 1);
-    EXPECT_EQ(serverRucksack(), (std::map<int, int>{{stone, 1}}));
+    EXPECT_EQ(serverRucksack(), (std::map<int, int>{{stone, 3}}));
     EXPECT_EQ(clientRucksack(), serverRucksack());
-    EXPECT_TRUE(PageManager::earthRucksack->toolContainer->get_visible());
 }
 
 } // namespace

@@ -87,7 +87,9 @@ void EarthRucksack::init() {
     alert = PartsManager::addTextBox(this, 0, FRAME_Y + 18, 670, 90, 38);
     alert->set_align(TextAlign::CENTER);
     alert->set_autoSize(TextBox::AutoSize::HORIZONTAL);
-    iconLeft = PartsManager::addImage(this, FRAME_X + 10, FRAME_Y + 10, "shirousa", false);
+    iconLeft = PartsManager::addImage(this, FRAME_X + 6, FRAME_Y + 8, "shirousa", false);
+    // Small enough to leave the two lines of instructions clear.
+    iconLeft->set_scale(0.75);
     dumpConfirm = make<EarthDumpConfirm>("EarthDumpConfirm");
     dumpConfirm->init();
     deliveryConfirm = make<EarthDeliveryConfirm>("EarthDumpConfirm");
