@@ -13,6 +13,7 @@
 #include "game/view/ui/PageManager.h"
 #include "game/view/ui/earth/EarthRucksack.h"
 #include "game/view/ui/earth/gridInfo/EarthFriendInfoDetail.h"
+#include "game/view/ui/earth/rucksack/DropParts.h"
 #include "platform/controls/SlicedImage.h"
 
 namespace game {
@@ -100,16 +101,7 @@ void EarthRucksackDetail::setData(const Ref<BaseData>& record, bool friendEntry,
 }
 
 void EarthRucksackDetail::clearIcons() {
-    for (const Ref<DisplayObject>& part :
-         {Ref<DisplayObject>(icon), Ref<DisplayObject>(category), Ref<DisplayObject>(status)}) {
-        if (part) {
-            part->removeFromParent();
-            part->dispose();
-        }
-    }
-    icon = nullptr;
-    category = nullptr;
-    status = nullptr;
+    dropParts(icon, category, status);
 }
 
 void EarthRucksackDetail::onBackPage() {

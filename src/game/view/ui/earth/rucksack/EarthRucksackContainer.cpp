@@ -12,13 +12,10 @@ namespace game {
 
 namespace {
 
-constexpr int COLUMNS = 5;
 constexpr double SLOTS_X = 19;
 constexpr double SLOTS_Y = 97;
-constexpr double PITCH_X = 128;
-constexpr double PITCH_Y = 198;
 /// Below the two rows of slots.
-constexpr double NAVI_Y = SLOTS_Y + 2 * PITCH_Y + 6;
+constexpr double NAVI_Y = SLOTS_Y + 2 * EarthRucksackPage::PITCH_Y + 6;
 
 int ceilTen(int count) {
     return (count + 9) / 10;
@@ -37,8 +34,8 @@ EarthRucksackContainer::EarthRucksackContainer(Sprite* parent, double x, double 
     frameButtonLayer = PartsManager::addSprite(this, 0, 0, true, true);
     frameButtonLayer2 = PartsManager::addSprite(this, 0, 0, false, true);
     for (int slot = 0; slot < 10; ++slot) {
-        const double slotX = SLOTS_X + (slot % COLUMNS) * PITCH_X;
-        const double slotY = SLOTS_Y + (slot / COLUMNS) * PITCH_Y;
+        const double slotX = SLOTS_X + (slot % EarthRucksackPage::COLUMNS) * EarthRucksackPage::PITCH_X;
+        const double slotY = SLOTS_Y + (slot / EarthRucksackPage::COLUMNS) * EarthRucksackPage::PITCH_Y;
         const auto onTap = bind(this, &EarthRucksackContainer::onCardClick);
         frameButtons[slot] = make<EarthRucksackToggleButton>(frameButtonLayer, slot, slotX, slotY, onTap);
         frameButtons2[slot] = make<EarthRucksackToggleButton>(frameButtonLayer2, slot, slotX, slotY, onTap, true);
@@ -66,7 +63,7 @@ EarthRucksackContainer::EarthRucksackContainer(Sprite* parent, double x, double 
         pageNavi->set_visible(false);
     }
     if (btFlag) {
-        PartsManager::addScale3Image(this, (WIDTH - 489) / 2, SLOTS_Y + 2 * PITCH_Y - 8, 65, 8, 489);
+        PartsManager::addScale3Image(this, (WIDTH - 489) / 2, SLOTS_Y + 2 * EarthRucksackPage::PITCH_Y - 8, 65, 8, 489);
     }
 }
 

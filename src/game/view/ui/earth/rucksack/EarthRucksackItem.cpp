@@ -17,6 +17,7 @@
 #include "game/view/ui/basic/BasicTop.h"
 #include "game/view/ui/earth/EarthRucksack.h"
 #include "game/view/ui/earth/EarthRucksackDetail.h"
+#include "game/view/ui/earth/rucksack/DropParts.h"
 #include "game/view/ui/earth/rucksack/EarthRucksackPage.h"
 #include "game/view/ui/item/ItemDetail.h"
 #include "platform/base/Text.h"
@@ -127,16 +128,7 @@ void EarthRucksackItem::drawTool() {
 }
 
 void EarthRucksackItem::clearData() {
-    for (const Ref<DisplayObject>& part :
-         {Ref<DisplayObject>(icon), Ref<DisplayObject>(category), Ref<DisplayObject>(status)}) {
-        if (part) {
-            part->removeFromParent();
-            part->dispose();
-        }
-    }
-    icon = nullptr;
-    category = nullptr;
-    status = nullptr;
+    dropParts(icon, category, status);
     data = nullptr;
     idText->setData();
     idText->set_visible(false);

@@ -5,14 +5,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr int COLUMNS = 5;
-constexpr double PITCH_X = 128;
-constexpr double PITCH_Y = 198;
-
-} // namespace
-
 EarthRucksackPage::EarthRucksackPage(Sprite* grid, double x, double y, bool friendPage)
     : iconLayer(PartsManager::addSprite(this, 0, 0)), textLayer(PartsManager::addSprite(this, 0, 0)),
       imageLayer(PartsManager::addSprite(this, 0, 0)), numLayer(PartsManager::addSprite(this, 0, 0)),

@@ -14,6 +14,10 @@ class EarthRucksackItem;
 class EarthRucksackPage : public Sprite {
 public:
     static constexpr int SLOTS = 10;
+    /// The slots' grid: five across, two down.
+    static constexpr int COLUMNS = 5;
+    static constexpr double PITCH_X = 128;
+    static constexpr double PITCH_Y = 198;
 
     EarthRucksackPage(Sprite* grid, double x, double y, bool friendPage = false);
 

@@ -13,19 +13,12 @@
 
 namespace game {
 
-namespace {
-
-constexpr int COLUMNS = 5;
-constexpr double PITCH_X = 128;
-constexpr double PITCH_Y = 198;
-
-} // namespace
-
 void EarthTileConfirm::build(const Layout& layout) {
     PageSubBase::init();
     PartsManager::add9ScaleFrame(this, 25, layout.frameY, 670, layout.frameHeight, "CommonFrameRed");
     for (int slot = 0; slot < layout.slots; ++slot) {
-        const Point place{layout.slotsX + (slot % COLUMNS) * PITCH_X, layout.slotsY + (slot / COLUMNS) * PITCH_Y};
+        const Point place{layout.slotsX + (slot % EarthRucksackPage::COLUMNS) * EarthRucksackPage::PITCH_X,
+                          layout.slotsY + (slot / EarthRucksackPage::COLUMNS) * EarthRucksackPage::PITCH_Y};
         slotPlaces.push_back(place);
         slotFrames.push_back(PartsManager::addImage(this, place.x, place.y, "CommonBtBlue120x180_n", false));
     }
