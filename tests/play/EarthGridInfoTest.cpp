@@ -1,12 +1,18 @@
 #include "game/view/ui/earth/EarthGridInfo.h"
+#include "game/model/datas/BaseData.h"
 #include "game/model/datas/FriendInformation.h"
 #include "game/model/datas/UserData.h"
 #include "game/view/fieldMap/node/Node.h"
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
+#include "game/view/ui/common/ListScrollPanel.h"
 #include "game/view/ui/earth/gridInfo/EarthFriendInfoDetail.h"
+#include "game/view/ui/earth/gridInfo/EarthGridInfoListItem.h"
+#include "game/view/ui/earth/gridInfo/EarthGridInfoPage.h"
 #include "game/view/ui/earth/rucksack/EarthRucksackContainer.h"
 #include "game/view/ui/earth/rucksack/EarthRucksackToggleButton.h"
+#include "game/view/ui/tutorial/Tutorial.h"
+#include "game/view/ui/tutorial/TutorialStep.h"
 #include "support/Driver.h"
 
 namespace game {
@@ -145,6 +151,19 @@ TEST_F(EarthGridInfoTest, AStrangerCanBeAskedForFriendship) {
     tap("CommonBtOk");
     waitUntilGone("フレンド申請を送りました");
     EXPECT_FALSE(canTap("EarthBtFriend"));
+}
+
+TEST_F(EarthGridInfoTest, EarlyInTheTutorialOnlyItsItemIsShownPlainly) {
+    startTrip();
+    GameConfig::tutorial->step = TutorialStep::EARTH_GRID_SELECT;
+    openNode(itemNode(), {});
+    const auto& rows = PageManager::earthGridInfo->gridPage->scrollPanel->plates;
+    ASSERT_FALSE(rows.empty());
+    for (const auto& plate : rows) {
+        const auto& row = *plate.as<EarthGridInfoListItem>();
+        EXPECT_EQ(row.isTutorial, row.data->name != Tutorial::SEARCH_ITEM_NAME) << row.data->name;
+    }
+    EXPECT_FALSE(canTap("EarthBtPlayer"));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "game/view/ui/earth/EarthReturnCompleteItem.h"
 #include "game/view/ui/earth/EarthReturnDialog.h"
 #include "game/view/ui/earth/EarthTop.h"
+#include "game/view/ui/tutorial/Tutorial.h"
+#include "game/view/ui/tutorial/TutorialStep.h"
 #include "support/Driver.h"
 
 namespace game {
@@ -118,6 +120,15 @@ TEST_F(EarthReturnTest, CancelSendsNothingAndStarPiecesGetNoTile) {
     settle();
     EXPECT_EQ(PageManager::earthReturnCompleteItem->rucksackItems.size(), 1u);
     EXPECT_EQ(link.count("useTool"), 0);
+}
+
+TEST_F(EarthReturnTest, DuringTheTutorialTheOnlyWayIsHome) {
+    startTrip({stone});
+    GameConfig::tutorial->step = TutorialStep::EARTH_RETURN_SELECT;
+    openConfirmation(false);
+    EXPECT_FALSE(canTap("CommonBtCancel"));
+    EXPECT_FALSE(canTap("ShopTopTabBtCard"));
+    EXPECT_TRUE(canTap("CommonBtOk"));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "game/view/ui/earth/rucksack/EarthRucksackItem.h"
 #include "game/view/ui/earth/rucksack/EarthRucksackPage.h"
 #include "game/view/ui/earth/rucksack/EarthRucksackToggleButton.h"
+#include "game/view/ui/tutorial/Tutorial.h"
+#include "game/view/ui/tutorial/TutorialStep.h"
 #include "support/Driver.h"
 
 namespace game {
@@ -254,6 +256,18 @@ TEST_F(EarthRucksackTest, DeliveryFromTheItemBoxSendsMarkedEntriesHome) {
     EXPECT_EQ(GameConfig::userData->itemMap.get(server::TOOL_TAKUHAI)->num[0], 1);
     EXPECT_EQ(serverRucksack(), (std::map<int, int>{{stone, 3}}));
     EXPECT_EQ(clientRucksack(), serverRucksack());
+}
+
+TEST_F(EarthRucksackTest, DuringTheTutorialNothingCanBeThrownAway) {
+    startTrip(std::vector<int>(3, stone), [](server::Player& stored) { stored.itemSlots = 2; });
+    GameConfig::tutorial->step = TutorialStep::EARTH_RUCKSACK_SELECT;
+    openRucksack();
+    EXPECT_FALSE(sees(containing("オーバー")));
+    EXPECT_TRUE(sees("EarthBtDump"));
+    EXPECT_FALSE(canTap("EarthBtDump"));
+    EXPECT_FALSE(canTap("ShopTopTabBtCard"));
+    EXPECT_FALSE(canTap("ShopTopTabBtTool"));
+    EXPECT_TRUE(canTap("CommonBtClose"));
 }
 
 } // namespace
