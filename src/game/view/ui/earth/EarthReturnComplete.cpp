@@ -24,8 +24,8 @@ namespace game {
 namespace {
 
 constexpr double WIDTH = 486;
-constexpr double ROW_Y = 310;
-constexpr double ROW_PITCH = 74;
+constexpr double ROW_Y = 322;
+constexpr double ROW_PITCH = 68;
 constexpr double UNIT_X = 250;
 
 } // namespace

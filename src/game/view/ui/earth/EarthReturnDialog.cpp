@@ -23,6 +23,8 @@ namespace game {
 namespace {
 
 constexpr double FRAME_Y = 310;
+/// Inside the frame, where the tutorial points at OK.
+constexpr double BUTTON_Y = 1033;
 
 void pauseEnemies(bool value) {
     if (GameConfig::fieldMap) {
@@ -41,11 +43,11 @@ void EarthReturnDialog::init() {
     itemPage = make<EarthRucksackContainer>(this, 25, FRAME_Y + 20, false, ItemType::Item);
     cardPage = make<EarthRucksackContainer>(this, 25, FRAME_Y + 20, false, ItemType::Card);
     cardPage->set_visible(false);
-    const Ref<Image> caption = PartsManager::addImage(this, 0, FRAME_Y + 620, "EarthInfoLabelReturn");
+    const Ref<Image> caption = PartsManager::addImage(this, 0, FRAME_Y + 636, "EarthInfoLabelReturn");
     caption->set_x((720 - caption->get_width()) / 2);
-    cancelBt = make<SimpleButton>(this, 40, 1160, "CommonBtCancel", "CommonBtRed150x72",
+    cancelBt = make<SimpleButton>(this, 65, BUTTON_Y, "CommonBtCancel", "CommonBtRed150x72",
                                   bind(this, &EarthReturnDialog::onCancel));
-    make<SimpleButton>(this, 530, 1160, "CommonBtOk", "CommonBtGreen150x72",
+    make<SimpleButton>(this, 505, BUTTON_Y, "CommonBtOk", "CommonBtGreen150x72",
                        bind(this, &EarthReturnDialog::onReturnHome));
 }
 
