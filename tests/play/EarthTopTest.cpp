@@ -170,7 +170,11 @@ TEST_F(EarthTopTest, AFindShowsAtMostFiveKnownThingsAndAnAbsentListNone) {
     tap("CommonBtOk");
     settle();
 
-    link.editNext("searchEnd", [&](Value& answer) { answer = Value::record({{"result", true}, {"event_type", 4}}); });
+    // The new token stays in the answer: the rucksack is asked for with it next.
+    link.editNext("searchEnd", [&](Value& answer) {
+        answer = Value::record(
+            {{"result", true}, {"event_type", 4}, {"guid", answer["guid"]}, {"token", answer["token"]}});
+    });
     tap("EarthTopBtSearch");
     waitFor("EarthInfoLabelGetItem");
     wait(1000);
@@ -291,7 +295,9 @@ TEST_F(EarthTopTest, ABarrierBlocksAnEnemyAndWithoutOneItRobs) {
     settle();
     expectClientEqualsServer(false);
 
-    link.editNext("attackAI", [](Value& answer) { answer = Value::record({{"result", true}}); });
+    link.editNext("attackAI", [](Value& answer) {
+        answer = Value::record({{"result", true}, {"guid", answer["guid"]}, {"token", answer["token"]}});
+    });
     awaitAwake("a raid on nothing", [&] { return sees(containing("何も持っていませんでした。")); });
     screenshot("earth-raid-nothing");
     EXPECT_EQ(countOf("RareIconFrame01_n"), 0);
