@@ -5,7 +5,10 @@
 #include "game/view/ui/PageManager.h"
 #include "game/view/ui/earth/EarthReturnCompleteItem.h"
 #include "game/view/ui/earth/EarthReturnDialog.h"
+#include "game/view/ui/earth/EarthRucksack.h"
 #include "game/view/ui/earth/EarthTop.h"
+#include "game/view/ui/earth/rucksack/EarthRucksackContainer.h"
+#include "game/view/ui/earth/rucksack/EarthRucksackToggleButton.h"
 #include "game/view/ui/tutorial/Tutorial.h"
 #include "game/view/ui/tutorial/TutorialStep.h"
 #include "support/Driver.h"
@@ -16,25 +19,29 @@ namespace {
 using support::Target;
 using testing::ElementsAre;
 
-/// Flying home. The player starts at home and the trip is set up on the server behind the game's back, so the
-/// confirmation is opened here the way the Earth page's Return button, or the warp tool, opens it.
+/// Flying home from the first stage, where the game resumes the trip at launch.
 class EarthReturnTest : public support::PlayTest {
 protected:
-    void startTrip(const std::vector<int>& rucksack, int warps = 0) {
+    void startTrip(const std::vector<int>& rucksack, int warps = 0, int node = server::SHIP_NODE) {
         account = accounts.finishedTutorial();
         if (warps > 0) {
             accounts.edit(account, [&](server::Player& stored) { stored.tools[server::TOOL_WARP] = warps; });
         }
+        accounts.putOnStage(account, 1, node, rucksack);
         play(account);
-        accounts.putOnStage(account, 1, server::SHIP_NODE, rucksack);
-        GameConfig::userData->rucksackDatas[stone].push_back(GameConfig::master->getItem(stone));
+        settle();
     }
 
+    /// By the Return button on the ship's node, or by the warp tool from the rucksack's tools anywhere.
     void openConfirmation(bool warp) {
-        PageManager::earth->set_mainButtonVisible(false);
-        PageManager::earthReturnDialog->warp = warp;
-        MainView::instance->changeSubPage(PageManager::earthReturnDialog);
-        waitForCall("getTrunk");
+        if (warp) {
+            tap("EarthTopBtRuck");
+            tap("ShopTopTabBtTool");
+            tap(Target(PageManager::earthRucksack->toolContainer->frameButtons[0]));
+        } else {
+            tap("EarthTopBtReturn");
+        }
+        waitFor("EarthInfoLabelReturn");
         settle();
     }
 
@@ -88,7 +95,7 @@ TEST_F(EarthReturnTest, BringsTheRucksackHomeAndShowsWhatCame) {
 }
 
 TEST_F(EarthReturnTest, AWarpSpendsItsToolFirst) {
-    startTrip({stone}, 1);
+    startTrip({stone}, 1, 12);
     openConfirmation(true);
     link.forgetCalls();
     tap("CommonBtOk");

@@ -1,10 +1,12 @@
 #include "game/view/ui/earth/EarthRucksack.h"
+#include "game/core/GameLogic.h"
 #include "game/core/SoundManager.h"
 #include "game/model/datas/BaseData.h"
 #include "game/model/datas/UserData.h"
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
 #include "game/view/ui/earth/EarthTop.h"
+#include "game/view/ui/earth/RucksackButton.h"
 #include "game/view/ui/earth/rucksack/EarthRucksackContainer.h"
 #include "game/view/ui/earth/rucksack/EarthRucksackItem.h"
 #include "game/view/ui/earth/rucksack/EarthRucksackPage.h"
@@ -19,8 +21,7 @@ namespace {
 using support::containing;
 using support::Target;
 
-/// The rucksack of a trip. The player starts at home and the trip is set up on the server behind the game's back, so
-/// the rucksack is opened here the way the Earth page's rucksack button opens it.
+/// The rucksack of a trip, played on the first stage, where the game resumes the trip at launch.
 class EarthRucksackTest : public support::PlayTest {
 protected:
     void startTrip(const std::vector<int>& rucksack, const std::function<void(server::Player&)>& change = nullptr) {
@@ -28,15 +29,14 @@ protected:
         if (change) {
             accounts.edit(account, change);
         }
-        play(account);
         accounts.putOnStage(account, 1, server::SHIP_NODE, rucksack);
+        play(account);
+        settle();
     }
 
     void openRucksack() {
-        PageManager::earthRucksack->loadData(true);
-        MainView::instance->changeSubPage(PageManager::earthRucksack);
-        PageManager::earth->set_mainButtonVisible(false);
-        waitForCall("getTrunk");
+        tap("EarthTopBtRuck");
+        waitFor("ShopTopTabBtItem");
         settle();
     }
 
@@ -119,6 +119,16 @@ TEST_F(EarthRucksackTest, TheToolTabOffersWhatWorksOnEarth) {
     const auto& drink = *PageManager::earthRucksack->toolContainer->pages[0]->rucksackItems[1];
     EXPECT_TRUE(drink.numLayer->get_visible());
 
+    const int uses = link.count("useTool");
+    tap(Target(PageManager::earthRucksack->toolContainer->frameButtons[1]));
+    EXPECT_EQ(link.count("useTool"), uses) << "a drink at full stamina does nothing";
+    tap(Target(PageManager::earthRucksack->toolContainer->frameButtons[0]));
+    waitForCall("getTrunk", 3);
+    settle();
+    EXPECT_EQ(link.last("useTool").parameters.items().at(0), 40001);
+    EXPECT_EQ(player().barrierCharges, GameConfig::userData->status->barrierNum);
+    expectClientEqualsServer();
+
     tap("CommonBtClose");
     openRucksack();
     EXPECT_TRUE(PageManager::earthRucksack->toolContainer->get_visible()) << "it reopens on the tab shown last";
@@ -152,6 +162,13 @@ TEST_F(EarthRucksackTest, DumpsItemsAndCardsChosenAcrossBothTabs) {
     EXPECT_EQ(clientRucksack(), serverRucksack());
     EXPECT_TRUE(canTap("EarthBtDump"));
     EXPECT_FALSE(sees(containing("（10個まで）")));
+
+    // Quitting on the stage resumes there, with the rucksack as the server keeps it.
+    relaunch();
+    settle();
+    EXPECT_EQ(GameConfig::gameLogic->nowMode, ModeType::EARTH);
+    EXPECT_EQ(clientRucksack(), serverRucksack());
+    EXPECT_EQ(PageManager::earth->ruckBt->setNumText, "1/30");
 }
 
 TEST_F(EarthRucksackTest, CancellingTheConfirmationKeepsTheMarks) {
@@ -200,10 +217,10 @@ TEST_F(EarthRucksackTest, TheTenthMarkIsTheLast) {
 }
 
 TEST_F(EarthRucksackTest, AnOverfullRucksackForcesADumpCardsFirst) {
-    startTrip(std::vector<int>(11, card), [](server::Player& stored) { stored.itemSlots = 2; });
-    accounts.edit(account, [&](server::Player& stored) { stored.trip->items = {stone, stone, clay}; });
-    // A reload that does not open the page, as after a search: the page comes up by itself.
-    PageManager::earthRucksack->loadData();
+    std::vector<int> rucksack(11, card);
+    rucksack.insert(rucksack.end(), {stone, stone, clay});
+    // The rucksack that the stage is entered with is already too full: the page comes up by itself.
+    startTrip(rucksack, [](server::Player& stored) { stored.itemSlots = 2; });
     waitFor(containing("カード所持数がオーバーしています！"));
     screenshot("rucksack-forced-dump");
     EXPECT_TRUE(sees("11/10"));
@@ -223,6 +240,7 @@ TEST_F(EarthRucksackTest, AnOverfullRucksackForcesADumpCardsFirst) {
     waitForCall("getTrunk", 3);
     settle();
     EXPECT_TRUE(canTap("CommonBtClose"));
+    EXPECT_EQ(PageManager::earth->ruckBt->setNumText, "2/2") << "the rucksack button counts the items";
     EXPECT_EQ(clientRucksack(), serverRucksack());
     tap("CommonBtClose");
 }
@@ -259,7 +277,8 @@ TEST_F(EarthRucksackTest, DeliveryFromTheItemBoxSendsMarkedEntriesHome) {
 }
 
 TEST_F(EarthRucksackTest, DuringTheTutorialNothingCanBeThrownAway) {
-    startTrip(std::vector<int>(3, stone), [](server::Player& stored) { stored.itemSlots = 2; });
+    startTrip(std::vector<int>(2, stone), [](server::Player& stored) { stored.itemSlots = 2; });
+    accounts.edit(account, [&](server::Player& stored) { stored.trip->items.push_back(stone); });
     GameConfig::tutorial->step = TutorialStep::EARTH_RUCKSACK_SELECT;
     openRucksack();
     EXPECT_FALSE(sees(containing("オーバー")));

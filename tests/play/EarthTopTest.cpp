@@ -22,6 +22,7 @@
 #include "game/view/ui/shop/ShopTop.h"
 #include "game/view/ui/tutorial/Tutorial.h"
 #include "support/Driver.h"
+#include "support/Field.h"
 
 namespace game {
 namespace {
@@ -30,24 +31,8 @@ using support::containing;
 
 class EarthTopTest : public support::PlayTest {
 protected:
-    /// The touch area of a stop, found in the field's tree.
-    static DisplayObject* nodeArea(const DisplayObject& object, const IsoBlockParts* block) {
-        if (const auto* grid = dynamic_cast<const ClickGrid*>(&object); grid && grid->block.lock().get() == block) {
-            return const_cast<ClickGrid*>(grid);
-        }
-        if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-            for (const auto& child : sprite->get_children()) {
-                if (auto* found = nodeArea(*child, block)) {
-                    return found;
-                }
-            }
-        }
-        return nullptr;
-    }
-
     void tapNode(int id) {
-        const Ref<Node> node = GameConfig::fieldMap->nowNodeMap->nodeById(id);
-        DisplayObject* area = nodeArea(*GameConfig::fieldMap, node->block.lock().get());
+        DisplayObject* area = support::nodeArea(id);
         ASSERT_NE(area, nullptr) << "node " << id;
         tap(Target(area));
     }
@@ -172,8 +157,8 @@ TEST_F(EarthTopTest, AFindShowsAtMostFiveKnownThingsAndAnAbsentListNone) {
 
     // The new token stays in the answer: the rucksack is asked for with it next.
     link.editNext("searchEnd", [&](Value& answer) {
-        answer = Value::record(
-            {{"result", true}, {"event_type", 4}, {"guid", answer["guid"]}, {"token", answer["token"]}});
+        answer =
+            Value::record({{"result", true}, {"event_type", 4}, {"guid", answer["guid"]}, {"token", answer["token"]}});
     });
     tap("EarthTopBtSearch");
     waitFor("EarthInfoLabelGetItem");
