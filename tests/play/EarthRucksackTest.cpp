@@ -11,6 +11,7 @@
 #include "game/view/ui/earth/rucksack/EarthRucksackItem.h"
 #include "game/view/ui/earth/rucksack/EarthRucksackPage.h"
 #include "game/view/ui/earth/rucksack/EarthRucksackToggleButton.h"
+#include "game/view/ui/item/ItemList.h"
 #include "game/view/ui/tutorial/Tutorial.h"
 #include "game/view/ui/tutorial/TutorialStep.h"
 #include "support/Driver.h"
@@ -69,6 +70,17 @@ protected:
             }
         }
         return counts;
+    }
+
+    void useDeliveryFromItemBox() {
+        const int loads = link.count("getPlayerItemBox");
+        tap("BasicBtItemBox");
+        waitForCall("getPlayerItemBox", loads + 1);
+        tap("ShopTopTabBtTool");
+        tap("しろうさ宅配");
+        tap("LaboTopListBtUse");
+        waitFor(containing("（3個まで）"));
+        settle();
     }
 
     std::string account;
@@ -246,20 +258,24 @@ TEST_F(EarthRucksackTest, AnOverfullRucksackForcesADumpCardsFirst) {
 }
 
 TEST_F(EarthRucksackTest, DeliveryFromTheItemBoxSendsMarkedEntriesHome) {
-    startTrip({stone, clay, stone, stone, card}, [](server::Player& stored) {
+    startTrip({stone, clay, card}, [](server::Player& stored) {
         stored.tools[server::TOOL_TAKUHAI] = 2;
         stored.itemSlots = 2;
     });
-    // What the item box does when its delivery tool is used on a stage. Over the limit or not, it is a delivery.
-    PageManager::earthRucksack->loadData(true, true);
-    waitFor(containing("（3個まで）"));
+    // Finds that the rucksack has not been reloaded since.
+    accounts.edit(account,
+                  [&](server::Player& stored) { stored.trip->items.insert(stored.trip->items.end(), 2, stone); });
+    // The delivery tool used in the item box on a stage: over the limit or not, it is a delivery.
+    useDeliveryFromItemBox();
     EXPECT_FALSE(sees(containing("オーバー")));
     tap("CommonBtCancel");
-    EXPECT_TRUE(PageManager::earthRucksack->toolContainer->get_visible());
+    waitFor("しろうさ宅配");
+    EXPECT_EQ(MainView::instance->nowSubPage, PageManager::itemList) << "the delivery goes back where it began";
     EXPECT_EQ(link.count("useTool"), 0);
+    tap("CommonBtGoBack");
+    settle();
 
-    PageManager::earthRucksack->loadData(true, true);
-    waitFor(containing("（3個まで）"));
+    useDeliveryFromItemBox();
     tapSlot(1);
     tap("ShopTopTabBtCard");
     tapSlot(0);
