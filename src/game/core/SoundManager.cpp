@@ -12,10 +12,10 @@ namespace game {
 namespace {
 
 constexpr std::array EFFECTS = {
-    "BARRIER",     "BIG_SUCCESS", "BONUS_STAR", "BUY",     "CANCEL",   "CARD",        "CLASH_EFFECT", "CLASH_RESULT",
-    "DECIDE",      "DELIVERY",    "DONE",       "EVOLVE",  "EXPLORE",  "FAILURE",     "GET_NORMAL",   "GET_RARE",
-    "HEALING",     "LEVEL_UP",    "MIRACLE",    "MOVE",    "ROULETTE", "SHIP_CHARGE", "SHIP_FLIGHT",  "SHIP_LANDING",
-    "SHIP_LAUNCH", "STAMP",       "START",      "SUCCESS", "BUZZER",
+    "SE_BARRIER",     "SE_BIG_SUCCESS", "SE_BONUS_STAR", "SE_BUY",     "SE_CANCEL",   "SE_CARD",        "SE_CLASH_EFFECT", "SE_CLASH_RESULT",
+    "SE_DECIDE",      "SE_DELIVERY",    "SE_DONE",       "SE_EVOLVE",  "SE_EXPLORE",  "SE_FAILURE",     "SE_GET_NORMAL",   "SE_GET_RARE",
+    "SE_HEALING",     "SE_LEVEL_UP",    "SE_MIRACLE",    "SE_MOVE",    "SE_ROULETTE", "SE_SHIP_CHARGE", "SE_SHIP_FLIGHT",  "SE_SHIP_LANDING",
+    "SE_SHIP_LAUNCH", "SE_STAMP",       "SE_START",      "SE_SUCCESS", "SE_BUZZER",
 };
 static_assert(EFFECTS.size() == indexOf(SeKind::Buzzer) + 1);
 
@@ -79,7 +79,7 @@ void SoundManager::changeBgmVolume(double value) {
 }
 
 void SoundManager::seRequest(SeKind kind, bool play) {
-    const std::string path = std::string("sound/SE_") + EFFECTS.at(indexOf(kind)) + ".wav";
+    const std::string path = std::string("sound/") + EFFECTS.at(indexOf(kind)) + ".wav";
     sePlay(Host::current().get_audio().loadEffect(path), play, kind == SeKind::Explore || kind == SeKind::Move);
 }
 
