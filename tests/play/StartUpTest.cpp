@@ -3,6 +3,7 @@
 #include "game/model/datas/InitializeData.h"
 #include "game/model/datas/UserData.h"
 #include "game/view/systemui/Splash.h"
+#include "game/view/systemui/SystemAccount.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/base/Loop.h"
 #include "platform/display/TextField.h"
@@ -95,6 +96,44 @@ TEST_F(StartUpTest, AnActiveStageIsResumedUnlessTheTutorialGoesOnAtHome) {
     load();
     EXPECT_EQ(GameConfig::gameLogic->nowMode, ModeType::HOME);
     EXPECT_EQ(GameConfig::gameLogic->initializeData->sid, 0);
+}
+
+TEST_F(StartUpTest, AHandoverLogsInAgainAndAMistypedGuidKeepsTheAccount) {
+    const std::string other = accounts.finishedTutorial("ほかのこ");
+    const std::string own = accounts.finishedTutorial();
+    play(own);
+    const auto handOver = [&](const std::string& typed) {
+        link.forgetCalls();
+        GameConfig::systemAccount->open();
+        settle();
+        tap(support::Target(guid()).nth(1));
+        clearText();
+        type(typed);
+        tap("GUID_OK");
+    };
+
+    handOver(other);
+    waitForStartButton();
+    screenshot("handover");
+    auto names = link.callNames();
+    std::erase(names, "Home.checkHome");
+    EXPECT_THAT(names,
+                ElementsAre("Login.login", "Home.getPlayerStatus", "Tutorial.nowTutorialProgress",
+                            "Home.getPlayerStage", "Home.getPlayerItemBox", "Labo.getSynthesisList"))
+        << "the master data and the textures stay";
+    EXPECT_EQ(link.last("login").guid, other);
+    EXPECT_EQ(guid(), other);
+    EXPECT_EQ(GameConfig::userData->status->pname, "ほかのこ");
+    tap("StartBt");
+    settle();
+
+    // The server does not know this guid, and the store must not forget the account that it had.
+    handOver("nobody");
+    waitFor("ログインに失敗しました。\n");
+    EXPECT_EQ(guid(), other);
+    load();
+    EXPECT_EQ(link.last("login").guid, other);
+    EXPECT_EQ(GameConfig::userData->status->pname, "ほかのこ");
 }
 
 TEST_F(StartUpTest, ARefusedLoginStaysOnTheSplash) {
