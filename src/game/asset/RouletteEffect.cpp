@@ -21,6 +21,7 @@ void RouletteEffect::loadResource() {
 void RouletteEffect::loadAnimation(std::vector<int> list) {
     mcs.clear();
     animations = std::move(list);
+    convertCount = animations.size();
     convertCounter = 0;
     if (converter) {
         converter->removeEventListeners();
@@ -38,7 +39,7 @@ void RouletteEffect::onConverted() {
     const auto clip = make<Clip>(converter->converter);
     clip->set_loop(false);
     mcs.push_back(make<RouletteAnimation>(clip));
-    if (++convertCounter < animations.size()) {
+    if (++convertCounter < convertCount) {
         convertNext();
         return;
     }

@@ -29,6 +29,7 @@ private:
     std::vector<Bytes> resource;
     Ref<ZipConverter> converter;
     std::vector<int> animations;
+    size_t convertCount = 0;
     size_t convertCounter = 0;
 };
 
