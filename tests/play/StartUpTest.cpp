@@ -117,9 +117,8 @@ TEST_F(StartUpTest, AHandoverLogsInAgainAndAMistypedGuidKeepsTheAccount) {
     screenshot("handover");
     auto names = link.callNames();
     std::erase(names, "Home.checkHome");
-    EXPECT_THAT(names,
-                ElementsAre("Login.login", "Home.getPlayerStatus", "Tutorial.nowTutorialProgress",
-                            "Home.getPlayerStage", "Home.getPlayerItemBox", "Labo.getSynthesisList"))
+    EXPECT_THAT(names, ElementsAre("Login.login", "Home.getPlayerStatus", "Tutorial.nowTutorialProgress",
+                                   "Home.getPlayerStage", "Home.getPlayerItemBox", "Labo.getSynthesisList"))
         << "the master data and the textures stay";
     EXPECT_EQ(link.last("login").guid, other);
     EXPECT_EQ(guid(), other);

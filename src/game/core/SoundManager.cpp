@@ -12,10 +12,11 @@ namespace game {
 namespace {
 
 constexpr std::array EFFECTS = {
-    "SE_BARRIER",     "SE_BIG_SUCCESS", "SE_BONUS_STAR", "SE_BUY",     "SE_CANCEL",   "SE_CARD",        "SE_CLASH_EFFECT", "SE_CLASH_RESULT",
-    "SE_DECIDE",      "SE_DELIVERY",    "SE_DONE",       "SE_EVOLVE",  "SE_EXPLORE",  "SE_FAILURE",     "SE_GET_NORMAL",   "SE_GET_RARE",
-    "SE_HEALING",     "SE_LEVEL_UP",    "SE_MIRACLE",    "SE_MOVE",    "SE_ROULETTE", "SE_SHIP_CHARGE", "SE_SHIP_FLIGHT",  "SE_SHIP_LANDING",
-    "SE_SHIP_LAUNCH", "SE_STAMP",       "SE_START",      "SE_SUCCESS", "SE_BUZZER",
+    "SE_BARRIER",      "SE_BIG_SUCCESS",  "SE_BONUS_STAR", "SE_BUY",         "SE_CANCEL",      "SE_CARD",
+    "SE_CLASH_EFFECT", "SE_CLASH_RESULT", "SE_DECIDE",     "SE_DELIVERY",    "SE_DONE",        "SE_EVOLVE",
+    "SE_EXPLORE",      "SE_FAILURE",      "SE_GET_NORMAL", "SE_GET_RARE",    "SE_HEALING",     "SE_LEVEL_UP",
+    "SE_MIRACLE",      "SE_MOVE",         "SE_ROULETTE",   "SE_SHIP_CHARGE", "SE_SHIP_FLIGHT", "SE_SHIP_LANDING",
+    "SE_SHIP_LAUNCH",  "SE_STAMP",        "SE_START",      "SE_SUCCESS",     "SE_BUZZER",
 };
 static_assert(EFFECTS.size() == indexOf(SeKind::Buzzer) + 1);
 
