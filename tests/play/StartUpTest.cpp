@@ -256,6 +256,10 @@ TEST_F(StartUpTest, TheDevelopmentSwitchesChooseServerStoreSpeedsAndResolution) 
     EXPECT_TRUE(link.last().url.starts_with(settings.developmentAddress));
     EXPECT_THAT(GameConfig::shared_obj->get_path().filename().string(), HasSubstr("orvelDataTest"));
     EXPECT_TRUE(sees("VER 1.0.4 / 開発サーバSCALE:1.5 / DESKTOP / ID:" + std::to_string(player().id)));
+    const auto line = screen().find(GameConfig::testInformation);
+    ASSERT_EQ(line.size(), 1U);
+    EXPECT_TRUE(line[0].whole) << "the line runs off the screen";
+    EXPECT_NEAR(line[0].area.right(), setup.screenWidth - 20, 1);
     EXPECT_EQ(GameConfig::DISPLAY_SCALE, 0.5);
     EXPECT_EQ(GameConfig::gameLogic->secondPitch, 300);
     EXPECT_EQ(GameConfig::searchTime, 10);

@@ -22,8 +22,14 @@ void TestInformation::append(std::string_view more) {
 }
 
 void TestInformation::align() {
+    constexpr double MARGIN = 20;
     TextField& line = *GameConfig::testInformation;
-    line.moveTo(Host::current().get_screenWidth() - line.get_width() - 20, 2);
+    const double screenWidth = Host::current().get_screenWidth();
+    // The line only grows, and on a narrow screen it would run off the left edge.
+    if (const double room = screenWidth - 2 * MARGIN; line.get_width() > room) {
+        line.set_scale(line.get_scaleX() * room / line.get_width());
+    }
+    line.moveTo(screenWidth - line.get_width() - MARGIN, 2);
 }
 
 } // namespace game
