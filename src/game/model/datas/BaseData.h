@@ -41,6 +41,8 @@ public:
     ByGrade buyPrice{};
     int requestable = 0;
     int onSale = 0;
+    /// Declared by the record's format; the server never fills it.
+    int star = 0;
 
     // What the screens note on a record while they show it.
 

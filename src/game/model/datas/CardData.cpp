@@ -10,6 +10,8 @@ Ref<BaseData> CardData::clone() const {
     copyTo(*copy);
     copy->type = type;
     copy->isUse = isUse;
+    copy->overlap = overlap;
+    copy->functionNum = functionNum;
     return copy;
 }
 

@@ -14,6 +14,9 @@ public:
     /// The kind of card; it selects the icon.
     int type = 0;
     bool isUse = false;
+    /// Declared by the record's format and never filled by the server.
+    int overlap = 0;
+    int functionNum = 0;
 };
 
 } // namespace game

@@ -22,6 +22,8 @@ public:
     std::array<int, 5> places{};
     std::vector<std::string> placeNames;
     int cost = 0;
+    /// Declared by the record's format and never filled; each clone starts it empty.
+    std::vector<int> nowNum;
 };
 
 } // namespace game

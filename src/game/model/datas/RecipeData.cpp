@@ -9,6 +9,7 @@ Ref<BaseData> RecipeData::clone() const {
     auto copy = make<RecipeData>(id, name, rare);
     copyTo(*copy);
     copy->type = type;
+    copy->category = category;
     copy->synthesisMoney = synthesisMoney;
     copy->status = status;
     copy->materials = materials;

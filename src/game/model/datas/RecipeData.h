@@ -18,6 +18,8 @@ public:
     /// The server's category code, from 1 to 5.
     int type = 0;
     int synthesisMoney = 0;
+    /// Declared by the record's format and never filled; the filters use `type`.
+    int category = 0;
     RecipeStatus status = RecipeStatus::None;
     std::vector<MaterialData> materials;
     /// The item master's record of the product, which holds this recipe in turn.
