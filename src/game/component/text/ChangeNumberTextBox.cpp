@@ -16,7 +16,7 @@ constexpr double GAP = 5;
 ChangeNumberTextBox::ChangeNumberTextBox(Sprite* textParent, Sprite* colorParent, double x, double y, int size,
                                          Color colorBefore, Color colorAfter, IconType type)
     : textLayer(PartsManager::addSprite(textParent, x, y)), colorLayer(PartsManager::addSprite(colorParent, x, y)),
-      iconType(type), colorB(colorAfter) {
+      iconType(type), colorA(colorBefore), colorB(colorAfter) {
     const bool hasOwnMark = type != IconType::NONE && type != IconType::NONECOIN;
     icon = MarkBase::forNumber(textLayer, hasOwnMark ? type : IconType::ITEM);
     if (type == IconType::RUCK) {
@@ -25,6 +25,8 @@ ChangeNumberTextBox::ChangeNumberTextBox(Sprite* textParent, Sprite* colorParent
     beforNumText = PartsManager::addTextBox(textLayer, 33, -3, 100, size, size, colorBefore);
     arrow = PartsManager::addSprite(textLayer, 66, 0);
     arrowOrange = PartsManager::addMark(arrow, 0, 4, IconCharacterType::TextArrowOrange, false);
+    // Never shown: every change is drawn with the orange arrow.
+    arrowBlue = PartsManager::addMark(arrow, 0, 4, IconCharacterType::TextArrowBlue, false);
     afterNumText = PartsManager::addTextBox(textLayer, 124, -3, 100, size, size, colorAfter);
     numLack = PartsManager::addMark(textLayer, 0, 4, IconCharacterType::TextLabelLack, false);
 }

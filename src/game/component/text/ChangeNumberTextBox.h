@@ -39,8 +39,10 @@ public:
 
 private:
     IconType iconType;
+    Color colorA;
     Color colorB;
     Ref<MarkTextBox> arrowOrange;
+    Ref<MarkTextBox> arrowBlue;
     double width = 0;
 };
 

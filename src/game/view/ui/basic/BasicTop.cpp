@@ -137,8 +137,12 @@ void BasicTop::setSpica(int value) {
 }
 
 void BasicTop::setSeason(int month, int season) {
+    nowSeason = nullptr;
     for (int index = 0; index < std::ssize(seasonIcon); ++index) {
         seasonIcon[index]->set_visible(index + 1 == season);
+        if (index + 1 == season) {
+            nowSeason = seasonIcon[index];
+        }
     }
     monthText->set_text(std::to_string(month) + "月");
 }
@@ -203,13 +207,14 @@ void BasicTop::set_tutorial(int value) {
 }
 
 void BasicTop::show() {
-    slideTo(0);
+    slideTo(showPositionY);
     slide->onComplete(bind(this, &BasicTop::showTransitionComplete));
 }
 
 void BasicTop::hide() {
     enableButtons(false);
-    slideTo(-GameConfig::headerHeight);
+    slideTo(hidePositionY);
+    slide->onComplete(bind(this, &BasicTop::hideTransitionComplete));
 }
 
 void BasicTop::slideTo(double y) {

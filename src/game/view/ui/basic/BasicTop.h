@@ -44,6 +44,10 @@ public:
     void hide();
     /// Enables the buttons that the tutorial has not locked.
     void showTransitionComplete();
+    /// The buttons stay disabled while the header is away.
+    void hideTransitionComplete() {}
+    /// The header has nothing to do each frame.
+    void update() {}
     void goBack() { dispatchEvent("onBack"); }
 
     void onOption();
@@ -56,6 +60,9 @@ public:
     int energyMax = 0;
     bool isEnable = false;
     int tutorial = 0;
+    /// The header's y when slid away and when shown.
+    static constexpr double hidePositionY = -186;
+    static constexpr double showPositionY = 0;
 
     Ref<SimpleButton> mailBt;
     Ref<SimpleButton> forumBt;
@@ -79,6 +86,8 @@ private:
     int nowTime = -1;
     Ref<Image> energyBar;
     std::array<Ref<Image>, 4> seasonIcon;
+    /// The season icon shown; null for a season without one.
+    Ref<Image> nowSeason;
     Ref<TextBox> levelLabel;
     Ref<TextBox> levelText;
     Ref<TextBox> starText;
