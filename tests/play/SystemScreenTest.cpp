@@ -3,6 +3,7 @@
 #include "game/view/systemui/DebugWindow.h"
 #include "game/view/systemui/Splash.h"
 #include "game/view/systemui/SystemAccount.h"
+#include "game/view/systemui/WebView.h"
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
 #include "game/view/ui/basic/BasicTop.h"
@@ -162,6 +163,35 @@ TEST_F(SystemScreenTest, TheDebugWindowHoldsTheLogAndGivesTheTouchesBack) {
     EXPECT_TRUE(touchable());
     EXPECT_TRUE(canTap("BATCH_BT"));
     EXPECT_TRUE(canTap("BasicBtMail"));
+}
+
+TEST_F(SystemScreenTest, TheWebViewGivesWayToAnAlertAndComesBackAfterTheExitQuestion) {
+    setup.device = Device::ANDROID;
+    play(accounts.finishedTutorial());
+    WebView& web = *GameConfig::webView;
+    const std::string address = "https://www.talvessa.example/news";
+    web.setUrl(address);
+    wait(100);
+    screenshot("web-view");
+    EXPECT_TRUE(canTap("BACK"));
+    EXPECT_TRUE(sees(address));
+
+    send(platform::Host::BACK_KEY);
+    waitFor(std::string(EXIT_QUESTION));
+    EXPECT_FALSE(sees(address)) << "the alert hides the web view";
+    tap("CANCEL_BT");
+    waitFor(address);
+
+    web.hedden();
+    EXPECT_FALSE(sees(address));
+    web.show();
+    EXPECT_TRUE(sees(address)) << "shown again, loaded afresh";
+
+    tap("BACK");
+    EXPECT_FALSE(sees(address));
+    web.show();
+    EXPECT_FALSE(sees(address)) << "after BACK there is nothing to show again";
+    EXPECT_FALSE(sees("BACK"));
 }
 
 TEST_F(SystemScreenTest, ATapOnTheLogoAfterLoadingStartsThePrologueWhichAloneDrivesTheMovie) {

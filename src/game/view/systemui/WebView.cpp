@@ -19,7 +19,9 @@ WebView::WebView(Sprite* parent, double screenWidth, double screenHeight) {
     set_visible(false);
     SystemKit::fitToScreen(this, screenWidth, screenHeight);
     SystemKit::addBackdrop(this, SystemKit::SHADE);
+    // From the top of the screen, also where the frame is letterboxed lower.
     viewPort = get_transform().apply(Rectangle(0, 0, GameConfig::stageWidth, GameConfig::stageHeight - FOOT_HEIGHT));
+    viewPort.y = 0;
     make<SystemButton>(this, 125, 1182, SystemBtType::BACK, bind(this, &WebView::onBack), true);
 }
 
