@@ -3,6 +3,7 @@
 #include "game/component/button/SimpleButton.h"
 #include "game/component/button/TextLinkButton.h"
 #include "game/component/button/ToggleButton.h"
+#include "game/component/icon/IconCard.h"
 #include "game/component/text/ChangeNumberTextBox.h"
 #include "game/component/text/TextLimit.h"
 #include "game/view/ui/MainView.h"
@@ -117,6 +118,22 @@ TEST_F(ButtonTest, ALinkAndTheChangeAndTimeDisplaysShowWhatTheyAreGiven) {
     EXPECT_TRUE(sees("BarTopLabelHours"));
     EXPECT_FALSE(sees("BarTopLabelDays"));
     screenshot("change-and-limit");
+}
+
+TEST_F(ButtonTest, AnIconOfARarityOrCardTypeWithoutPictureLeavesThatPartOut) {
+    make<IconCard>(page, 60, 800, 3, 1);
+    make<IconCard>(page, 260, 800, 9, 1);
+    make<IconCard>(page, 460, 800, 2, 999);
+    wait(100);
+    screenshot("card-icons");
+    const auto pictures = screen().pictures();
+    const auto count = [&](std::string_view prefix) {
+        return std::ranges::count_if(pictures, [&](const std::string& name) { return name.starts_with(prefix); });
+    };
+    EXPECT_EQ(count("RareIconFrame0"), 2) << "rarity 9 has no frame";
+    EXPECT_EQ(count("RareIconBackGround0"), 2);
+    EXPECT_TRUE(sees("RareIconFrame03"));
+    EXPECT_TRUE(sees("RareIconFrame02")) << "a card without its picture keeps its rarity";
 }
 
 } // namespace
