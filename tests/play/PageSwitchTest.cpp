@@ -8,6 +8,9 @@
 #include "game/view/ui/home/Cosmos.h"
 #include "game/view/ui/home/HomeTop.h"
 #include "game/view/ui/home/Zevudize.h"
+#include "game/view/ui/item/ItemList.h"
+#include "game/view/ui/mail/MailList.h"
+#include "game/view/ui/myhome/OptionTop.h"
 #include "game/view/ui/page/DimBoard.h"
 #include "game/view/ui/page/PageLayer.h"
 #include "game/view/ui/page/PageSubBase.h"
@@ -405,6 +408,27 @@ INSTANTIATE_TEST_SUITE_P(Sequences, PageSwitchTest, testing::ValuesIn(switchCase
                          [](const testing::TestParamInfo<SwitchCase>& info) { return info.param.name; });
 
 using PageSwitchStartTest = support::PlayTest;
+
+TEST_F(PageSwitchStartTest, RealSubPagesAskedForInOneHandlerLeaveTheLastOneShown) {
+    play(accounts.finishedTutorial());
+    const std::vector<std::pair<Ref<PageSubBase>, Ref<PageSubBase>>> pairs = {
+        {PageManager::mailList, PageManager::itemList},
+        {PageManager::itemList, PageManager::option},
+        {PageManager::option, PageManager::mailList},
+    };
+    for (const auto& [first, last] : pairs) {
+        view().changeSubPage(first);
+        view().changeSubPage(last);
+        settle();
+        EXPECT_EQ(view().nowSubPage, last) << last->label;
+        EXPECT_EQ(shownIn(view().subPageContainer), &*last) << last->label;
+        view().changeSubPage(PageManager::subBlank);
+        settle();
+        EXPECT_EQ(shownIn(view().subPageContainer), &*PageManager::subBlank);
+        EXPECT_FALSE(view().subBlackBoard->get_visible());
+    }
+    EXPECT_TRUE(canTap("BasicBtMail"));
+}
 
 TEST_F(PageSwitchStartTest, ASwitchDuringTheFirstFadeFinishesTheHomePageFirst) {
     launch(accounts.finishedTutorial());
