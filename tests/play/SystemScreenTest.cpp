@@ -1,4 +1,5 @@
 #include "game/core/GameConfig.h"
+#include "game/core/GameLogic.h"
 #include "game/model/transmission/Transmission.h"
 #include "game/view/systemui/DebugWindow.h"
 #include "game/view/systemui/Splash.h"
@@ -64,6 +65,33 @@ TEST_F(SystemScreenTest, TheExitQuestionNeverTakesAPendingChoiceAway) {
     EXPECT_TRUE(sees(containing("点検中です")));
     EXPECT_FALSE(sees("CANCEL_BT"));
     screenshot("maintenance-after-question");
+}
+
+TEST_F(SystemScreenTest, OnIosARetryStandsAloneInTheMiddleAndAPlainMessageHasItsOk) {
+    setup.device = Device::IOS;
+    play(accounts.finishedTutorial());
+    link.failNext("getFriendData");
+    GameConfig::transmission->friendServiceGetFriendData(unowned([](const ServiceResult&) { return true; }));
+    waitFor("RETRY_BT");
+    screenshot("ios-retry");
+    EXPECT_FALSE(sees("END_BT"));
+    EXPECT_NEAR(areaOf("RETRY_BT").center().x, 360, 1);
+    tap("RETRY_BT");
+    settle();
+    EXPECT_EQ(link.count("getFriendData"), 2);
+
+    link.refuseNext("getFriendData", "もういちどどうぞ");
+    GameConfig::transmission->friendServiceGetFriendData(unowned([](const ServiceResult& answer) {
+        GameConfig::gameLogic->alert(answer.get_error());
+        return false;
+    }));
+    waitFor("もういちどどうぞ\n");
+    screenshot("ios-message");
+    EXPECT_NEAR(areaOf("OK_BT").center().x, 360, 1);
+    EXPECT_FALSE(touchable());
+    tap("OK_BT");
+    EXPECT_TRUE(touchable());
+    EXPECT_EQ(alertText(), "");
 }
 
 TEST_F(SystemScreenTest, OkOfTheExitQuestionEndsTheGame) {
