@@ -193,6 +193,17 @@ TEST_F(SystemScreenTest, TheDebugWindowHoldsTheLogAndGivesTheTouchesBack) {
     EXPECT_TRUE(canTap("BasicBtMail"));
 }
 
+TEST_F(SystemScreenTest, TheDebugModeShowsTheClocksUnderTheHeaderWithoutTakingTouches) {
+    settings.switches.debugMode = true;
+    play(accounts.finishedTutorial());
+    wait(100);
+    screenshot("debug-clocks");
+    EXPECT_TRUE(sees(containing("スマホのTime:2025年06月10日12時")));
+    EXPECT_TRUE(sees(containing("ログインTime:2025年06月10日")));
+    EXPECT_TRUE(sees(containing("ローカルTime:")));
+    EXPECT_TRUE(canTap("HomeTopBtShop01"));
+}
+
 TEST_F(SystemScreenTest, TheWebViewGivesWayToAnAlertAndComesBackAfterTheExitQuestion) {
     setup.device = Device::ANDROID;
     play(accounts.finishedTutorial());

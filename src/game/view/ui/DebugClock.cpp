@@ -14,20 +14,21 @@ DebugClock::DebugClock(Sprite* parent) {
     plate->set_alpha(0.5);
     addChild(plate);
     double y = 0;
-    for (Ref<TextBox>& line : lines) {
-        line = PartsManager::addTextBox(this, 10, y, 100, 20);
+    for (Ref<TextBox>* line : {&loginTime, &nowTime, &clientTime, &staminaTime, &recoveryTime, &localTime}) {
+        *line = PartsManager::addTextBox(this, 10, y, 100, 20);
         y += 24;
     }
 }
 
 void DebugClock::refresh() {
     const PlayerStatus& status = *GameConfig::userData->status;
-    lines[0]->set_text("ログインTime:" + Utility::setDateFullFormat(status.logindate));
-    lines[1]->set_text("ログイン経過:" + Utility::setDateFullFormat(status.logindate + status.loginLocalTime));
-    lines[2]->set_text("スマホのTime:" + Utility::setDateFullFormat(Loop::now()));
-    lines[3]->set_text("スタミナTime:" + Utility::setDateFullFormat(status.staminaLastaccess));
-    lines[4]->set_text("リカバリTime:" + std::to_string(Utility::setDateTimeSeconds(status.nextRecoveryStaminaSec)));
-    lines[5]->set_text("ローカルTime:" + std::to_string(Utility::setDateTimeSeconds(status.localTime)));
+    loginTime->set_text("ログインTime:" + Utility::setDateFullFormat(status.logindate));
+    nowTime->set_text("ログイン経過:" + Utility::setDateFullFormat(status.logindate + status.loginLocalTime));
+    clientTime->set_text("スマホのTime:" + Utility::setDateFullFormat(Loop::now()));
+    staminaTime->set_text("スタミナTime:" + Utility::setDateFullFormat(status.staminaLastaccess));
+    recoveryTime->set_text("リカバリTime:" +
+                           std::to_string(Utility::setDateTimeSeconds(status.nextRecoveryStaminaSec)));
+    localTime->set_text("ローカルTime:" + std::to_string(Utility::setDateTimeSeconds(status.localTime)));
 }
 
 } // namespace game

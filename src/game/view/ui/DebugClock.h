@@ -3,8 +3,6 @@
 #include "game/Prelude.h"
 #include "platform/display/Sprite.h"
 
-#include <array>
-
 namespace game {
 
 class TextBox;
@@ -17,7 +15,12 @@ public:
     void refresh();
 
 private:
-    std::array<Ref<TextBox>, 6> lines;
+    Ref<TextBox> loginTime;
+    Ref<TextBox> nowTime;
+    Ref<TextBox> clientTime;
+    Ref<TextBox> staminaTime;
+    Ref<TextBox> recoveryTime;
+    Ref<TextBox> localTime;
 };
 
 } // namespace game
