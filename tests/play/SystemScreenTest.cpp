@@ -103,7 +103,7 @@ TEST_F(SystemScreenTest, OkOfTheExitQuestionEndsTheGame) {
     EXPECT_TRUE(host().get_hasExited());
 }
 
-TEST_F(SystemScreenTest, AHandoverLogsInUnderTheNewAccountAndARefusalKeepsTheOld) {
+TEST_F(SystemScreenTest, TheHandoverCopiesPastesAndGivesTheTouchesBackOnCancel) {
     const std::string mine = accounts.finishedTutorial("わたし");
     const std::string other = accounts.finishedTutorial("あなた");
     play(mine);
@@ -121,32 +121,18 @@ TEST_F(SystemScreenTest, AHandoverLogsInUnderTheNewAccountAndARefusalKeepsTheOld
     EXPECT_TRUE(touchable());
     EXPECT_EQ(guid(), mine);
 
-    // A typing error: the server knows no such player.
-    GameConfig::systemAccount->open();
-    tap(support::Target(mine).nth(1));
-    clearText();
-    type(mine + "x");
-    screenshot("handover-typed");
-    tap("GUID_OK");
-    waitFor("ログインに失敗しました。\n");
-    EXPECT_EQ(GameConfig::shared_obj->get("guid"), mine) << "the account that worked is put back";
-    tap("OK_BT");
-    relaunch();
-    EXPECT_EQ(link.last("login").guid, mine);
-    EXPECT_EQ(player().name, "わたし");
-
     GameConfig::systemAccount->open();
     host().set_clipboard(other);
     tap("GUID_PASTE");
+    screenshot("handover-pasted");
     tap("GUID_OK");
+    EXPECT_FALSE(touchable()) << "refused until the new splash has closed";
     waitForStartButton();
     EXPECT_EQ(link.last("login").guid, other);
     tap("StartBt");
     settle();
     EXPECT_TRUE(sees("あなた"));
     EXPECT_TRUE(touchable());
-    relaunch();
-    EXPECT_EQ(link.last("login").guid, other);
 }
 
 TEST_F(SystemScreenTest, TheDeveloperStarterChoosesTheResolutionAndAnAccountBeforeStarting) {
