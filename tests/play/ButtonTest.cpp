@@ -4,11 +4,15 @@
 #include "game/component/button/TextLinkButton.h"
 #include "game/component/button/ToggleButton.h"
 #include "game/component/icon/IconCard.h"
+#include "game/component/slider/OptionSlider.h"
+#include "game/component/tab/TabBar.h"
+#include "game/component/tab/TabObject.h"
 #include "game/component/text/ChangeNumberTextBox.h"
 #include "game/component/text/TextLimit.h"
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/page/PageSubBase.h"
 #include "platform/base/Event.h"
+#include "platform/controls/SlicedImage.h"
 #include "support/Driver.h"
 
 namespace game {
@@ -44,6 +48,8 @@ public:
     void onAnyTrigger(Event& /*event*/) { ++triggers; }
     void onToggle(ToggleButton* /*button*/) { ++togglePresses; }
     void onLink(Event& /*event*/) { ++linkTaps; }
+    void onTab(int id) { tabsReported.push_back(id); }
+    void onSlide(double value) { slid.push_back(value); }
 
     Ref<SimpleButton> simple;
     Ref<ToggleButton> toggle;
@@ -54,6 +60,8 @@ public:
     int triggers = 0;
     int togglePresses = 0;
     int linkTaps = 0;
+    std::vector<int> tabsReported;
+    std::vector<double> slid;
 };
 
 class ButtonTest : public support::PlayTest {
@@ -118,6 +126,39 @@ TEST_F(ButtonTest, ALinkAndTheChangeAndTimeDisplaysShowWhatTheyAreGiven) {
     EXPECT_TRUE(sees("BarTopLabelHours"));
     EXPECT_FALSE(sees("BarTopLabelDays"));
     screenshot("change-and-limit");
+}
+
+TEST_F(ButtonTest, ATabReportsOnceAsTheFingerGoesDownAndTheChosenOneLiesInFront) {
+    const auto tabs = make<TabBar>(page, 25, 900, bind(&*page, &ButtonPage::onTab));
+    tabs->setItem(
+        {{0, 140, "FriendTopTabBtList"}, {140, 140, "FriendTopTabBtApproval"}, {280, 140, "FriendSearchBtSearch"}});
+    tabs->selected(2);
+    EXPECT_TRUE(tabs->buttons[2]->get_isSelected());
+    EXPECT_GT(tabs->getChildIndex(tabs->buttons[2].get()), tabs->getChildIndex(tabs->buttons[1].get()));
+    EXPECT_GT(tabs->getChildIndex(tabs->buttons[0].get()), tabs->getChildIndex(tabs->buttons[1].get()));
+    tap(tabs->buttons[2]);
+    EXPECT_TRUE(page->tabsReported.empty()) << "the chosen tab reports nothing";
+
+    const Point middle = areaOf(tabs->buttons[0]).center();
+    drag(middle, {middle.x, middle.y + 200}, 200);
+    EXPECT_EQ(page->tabsReported, std::vector<int>{0});
+    EXPECT_TRUE(tabs->buttons[0]->get_isSelected());
+    EXPECT_FALSE(tabs->buttons[2]->get_isSelected());
+    wait(100);
+    screenshot("tab-bar");
+}
+
+TEST_F(ButtonTest, ASliderFillsItsBarWithAStepAtTheMiddle) {
+    const auto slider = make<OptionSlider>(page, 100, 1000, 384, bind(&*page, &ButtonPage::onSlide), 50);
+    EXPECT_EQ(page->slid, std::vector<double>{50}) << "called back once while built";
+    constexpr std::pair<double, double> widths[] = {{0, 20}, {49, 208.16}, {50, 182}, {100, 374}};
+    for (const auto& [value, width] : widths) {
+        slider->setValue(value);
+        EXPECT_NEAR(slider->bar->get_width(), width, 1e-9) << value;
+    }
+    const size_t calls = page->slid.size();
+    slider->setValue(100);
+    EXPECT_EQ(page->slid.size(), calls) << "the same value changes nothing";
 }
 
 TEST_F(ButtonTest, AnIconOfARarityOrCardTypeWithoutPictureLeavesThatPartOut) {
