@@ -116,9 +116,14 @@ void Fonts::writeBitmapFonts(const Atlas& atlas, const std::map<std::string, Til
         chars += charElement(glyph.metrics, atlas.regionOf(glyph.tile));
     }
     for (char32_t id = FIRST_ICON_CHARACTER; id <= LAST_ICON_CHARACTER; ++id) {
-        const auto icon = icons.find(table["icons"][id - FIRST_ICON_CHARACTER].value_or(""));
+        const std::string name = table["icons"][id - FIRST_ICON_CHARACTER].value_or("");
+        const auto icon = icons.find(name);
+        if (name.empty()) {
+            throw ContentError(file, "icons", "no picture is named for " + describe(id));
+        }
         if (icon == icons.end()) {
-            throw ContentError(file, "icons", "no picture of sheet textIcon is named for " + describe(id));
+            throw ContentError(file, "icons",
+                               name + " is no picture of sheet textIcon, but stands for " + describe(id));
         }
         const Tile& tile = icon->second;
         chars += charElement({id, 0, (size - tile.height) / 2, tile.width}, atlas.regionOf(tile));
