@@ -15,6 +15,7 @@ void UserData::setItemDatas(const Value& answer) {
                                                           {"recipeList", ItemType::Recipe}};
     itemMap.clear();
     itemDatas.clear();
+    itemMapLoaded = true;
     for (const auto& [key, type] : LISTS) {
         for (const auto& row : GameConfig::master->convertBaseData(answer[key], type)) {
             addToItemBox(*row);

@@ -26,6 +26,8 @@ public:
     const Ref<PlayerStatus> status = make<PlayerStatus>();
     /// The item box, by identifier and in the box's order: items, cards, tools, recipes.
     IdMap<BaseData> itemMap;
+    /// False until the item box has come from the server.
+    bool itemMapLoaded = false;
     std::vector<Ref<BaseData>> itemDatas;
     /// The laboratory's synthesis list.
     std::vector<Ref<RecipeData>> recipeList;

@@ -40,7 +40,8 @@ void BarrierButton::build(Sprite* parent, double x, double y) {
 }
 
 void BarrierButton::setNum() {
-    if (!bt || !GameConfig::userData) {
+    // Until the item box has come the stock is unknown, so the label and the barrier around the player wait.
+    if (!bt || !GameConfig::userData || !GameConfig::userData->itemMapLoaded) {
         return;
     }
     const auto record = heldBarriers();
