@@ -340,17 +340,28 @@ TEST_F(RestartTest, AKillInTheMiddleLeavesNoCallHalfDone) {
         });
     }
     for (const int delayMs : {5, 20, 60}) {
+        // The seller says when its first sale is through, so that a slow machine still kills it mid-stream.
+        std::array<int, 2> ready{};
+        ASSERT_EQ(::pipe(ready.data()), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(ready[0]);
             GameServer busy(options(file));
             support::ServerClient seller(busy, guid);
             seller.login();
+            seller.tryCall("Home.sellItem", {STONE, 1, false});
+            const char going = 1;
+            (void)!::write(ready[1], &going, 1);
             for (;;) {
                 seller.tryCall("Home.sellItem", {STONE, 1, false});
             }
         }
-        ::usleep(delayMs * 1000 + 500'000);
+        ::close(ready[1]);
+        char going = 0;
+        ASSERT_EQ(::read(ready[0], &going, 1), 1) << "the seller never got going";
+        ::close(ready[0]);
+        ::usleep(delayMs * 1000);
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
