@@ -1,0 +1,184 @@
+#include "game/core/GameLogic.h"
+#include "game/isoFieldLibrary/block/IsoBlockParts.h"
+#include "game/model/datas/UserData.h"
+#include "game/view/character/EnemyUnit.h"
+#include "game/view/fieldMap/ClickGrid.h"
+#include "game/view/fieldMap/FieldMap.h"
+#include "game/view/fieldMap/node/EnemyRoute.h"
+#include "game/view/fieldMap/node/Node.h"
+#include "game/view/fieldMap/node/NodeMap.h"
+#include "support/Driver.h"
+
+#include <set>
+
+namespace game {
+namespace {
+
+using support::containing;
+using support::Target;
+
+/// A stage, and whether the server takes its time over the moves and the enemies.
+struct Trip {
+    int stage;
+    bool lateAnswers;
+};
+
+class FieldTest : public support::PlayTest, public testing::WithParamInterface<Trip> {
+protected:
+    static constexpr double LATE_MS = 3000;
+
+    static FieldMap& field() { return *GameConfig::fieldMap; }
+
+    static DisplayObject* nodeArea(const DisplayObject& object, const IsoBlockParts* block) {
+        if (const auto* grid = dynamic_cast<const ClickGrid*>(&object); grid && grid->block.lock().get() == block) {
+            return const_cast<ClickGrid*>(grid);
+        }
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+            for (const auto& child : sprite->get_children()) {
+                if (auto* found = nodeArea(*child, block)) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    /// Picks a stop on an enemy's round that a route leads to now, and the number of routes there.
+    std::pair<int, int> stopOnARound() {
+        const NodeMap& nodes = *field().nowNodeMap;
+        std::set<int> rounds;
+        for (const auto& enemy : field().enemys) {
+            rounds.insert(enemy->get_enemyRoute()->routes.begin(), enemy->get_enemyRoute()->routes.end());
+        }
+        for (const int id : rounds) {
+            const Ref<Node> node = nodes.nodeById(id);
+            const bool stop = node && node->type != BlockType::Road && node->type != BlockType::Image;
+            if (const auto routes = stop && id != nodes.nowNodeId ? nodes.findRoutes(node).size() : 0; routes > 0) {
+                return {id, static_cast<int>(routes)};
+            }
+        }
+        ADD_FAILURE() << "no enemy walks within reach";
+        return {0, 0};
+    }
+
+    /// Enemies take their time; the game must not fall asleep meanwhile.
+    void awaitAwake(const std::string& what, const std::function<bool()>& condition, double limitMs = 600'000) {
+        for (double waited = 0; !condition(); waited += 500) {
+            ASSERT_LT(waited, limitMs) << "waited in vain for " << what;
+            if (static_cast<int>(waited) % 60'000 == 0) {
+                send(platform::Host::ACTIVATE);
+            }
+            wait(500, 50);
+        }
+    }
+
+    void shot(const std::string& what) { screenshot("stage" + std::to_string(GetParam().stage) + "-" + what); }
+};
+
+TEST_P(FieldTest, TheShipLandsTheMapIsToldAndWalkedAndEnemiesCatchThePlayer) {
+    const auto [stage, late] = GetParam();
+    const std::string account = accounts.finishedTutorial();
+    accounts.edit(account, [](server::Player& player) {
+        player.areaLevel = 5;
+        player.barrierCharges = 1;
+    });
+    play(account);
+    tap("HomeTopBtShip01");
+    waitFor("MapSelecterTopLabelTitle");
+    settle();
+    for (int plate = 1; plate < stage; ++plate) {
+        drag({500, 1000}, {144, 1000});
+        settle();
+    }
+    tap("MapSelecterTopSliderBt0" + std::to_string(stage));
+
+    // The camera flies over the map before the Earth page takes the touches.
+    std::set<std::pair<double, double>> seen;
+    waitUntil(
+        "the stage to begin",
+        [&] {
+            if (GameConfig::fieldMap && field().nowNodeMap) {
+                seen.insert({field().get_offset().x, field().get_offset().y});
+            }
+            return GameConfig::gameLogic->nowMode == ModeType::EARTH;
+        },
+        90'000);
+    EXPECT_GT(seen.size(), 30U) << "the camera toured";
+    EXPECT_EQ(link.last("selectStage").parameters, Value::list({stage}));
+    settle();
+    shot("arrived");
+    EXPECT_EQ(GameConfig::gameLogic->playerNowNode->id, 1);
+    EXPECT_TRUE(canTap("EarthTopBtReturn"));
+
+    tap("EarthTopBtMove");
+    const auto [goal, routes] = stopOnARound();
+    ASSERT_GT(goal, 0);
+    const Ref<Node> node = field().nowNodeMap->nodeById(goal);
+    // The camera looks at it, as a finger would have dragged it into view.
+    field().setGridToCenter({static_cast<double>(node->addressX), static_cast<double>(node->addressY)});
+    DisplayObject* area = nodeArea(field(), node->block.lock().get());
+    ASSERT_NE(area, nullptr);
+    tap(Target(area));
+    waitUntil("the routes", [&] { return sees("EarthInfoLabelB") || sees("EarthInfoLabelC"); });
+    shot("route");
+    EXPECT_EQ(canTap("EarthRouteRight"), routes > 1) << routes << " routes";
+    if (routes > 1) {
+        tap("EarthRouteRight");
+    }
+    if (late) {
+        link.delayNext("moveStart", LATE_MS);
+    }
+    tap("CommonBtOk");
+    if (late) {
+        wait(LATE_MS / 2);
+        EXPECT_EQ(GameConfig::gameLogic->playerNowNode->id, 1) << "no step before the server agrees";
+    }
+    awaitAwake("the walk", [&] {
+        return GameConfig::gameLogic->playerNowNode->id == goal &&
+               GameConfig::gameLogic->nowState == StateType::EarthMoveEnd;
+    });
+    shot("walked");
+
+    // The one charge of barrier holds off the first enemy, and the next one robs.
+    if (late) {
+        link.delayNext("touchAI", LATE_MS);
+    }
+    awaitAwake("an enemy's touch", [&] { return link.count("touchAI") > 0; });
+    awaitAwake("the barrier", [&] { return GameConfig::userData->status->barrierNum == 0; });
+    EXPECT_EQ(link.count("attackAI"), 0) << "the barrier held";
+    shot("barrier");
+    if (late) {
+        link.delayNext("touchAI", LATE_MS);
+        link.delayNext("attackAI", LATE_MS);
+    }
+    awaitAwake("a raid", [&] { return sees(containing("何も持っていませんでした。")); });
+    shot("raid");
+    tap("CommonBtOk");
+    settle();
+    EXPECT_EQ(link.count("attackAI"), 1);
+
+    // Looking round.
+    const Point before = field().get_offset();
+    drag({360, 760}, {260, 660});
+    settle();
+    EXPECT_NE(field().get_offset(), before) << "the map follows a finger";
+    pinch({360, 700}, 150, 300);
+    settle();
+    const double zoomed = field().get_scale();
+    EXPECT_GT(zoomed, 1);
+    shot("zoomed");
+    pinch({360, 700}, 300, 100);
+    settle();
+    EXPECT_LT(field().get_scale(), zoomed);
+    expectClientEqualsServer(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, FieldTest,
+                         testing::Values(Trip{1, false}, Trip{2, true}, Trip{3, false}, Trip{4, true}, Trip{5, false},
+                                         Trip{1, true}),
+                         [](const auto& info) {
+                             return "Stage" + std::to_string(info.param.stage) + (info.param.lateAnswers ? "Late" : "");
+                         });
+
+} // namespace
+} // namespace game
