@@ -1,5 +1,6 @@
 #include "AmfBudget.h"
 #include "Budget.h"
+#include "FieldBudget.h"
 #include "SpriteBudget.h"
 
 #include <string_view>
@@ -16,7 +17,7 @@ struct Group {
 
 /// Measures every group of budgets, or only the one named as the argument.
 int main(int argc, char** argv) {
-    const std::vector<Group> groups = {{"sprites", bench::measureSprites}, {"amf", bench::measureAmf}};
+    const std::vector<Group> groups = {{"sprites", bench::measureSprites}, {"amf", bench::measureAmf}, {"field", bench::measureField}};
     bench::Report report;
     for (const Group& group : groups) {
         if (argc < 2 || group.name == argv[1]) {

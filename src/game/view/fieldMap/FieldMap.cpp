@@ -1,5 +1,6 @@
 #include "game/view/fieldMap/FieldMap.h"
 
+#include "game/common/Enumeration.h"
 #include "game/component/PartsManager.h"
 #include "game/core/GameLogic.h"
 #include "game/isoFieldLibrary/IsoField.h"
@@ -18,10 +19,12 @@
 #include "game/model/loaders/StageAsset.h"
 #include "game/view/character/CharacterManager.h"
 #include "game/view/character/PlayerUnit.h"
+#include "game/view/character/SequenceName.h"
 #include "game/view/fieldMap/ClickGrid.h"
 #include "game/view/fieldMap/node/EnemyMap.h"
 #include "game/view/fieldMap/node/Node.h"
 #include "game/view/fieldMap/node/NodeMap.h"
+#include "platform/clip/Clip.h"
 #include "platform/display/Texture.h"
 #include "platform/tween/Tween.h"
 
@@ -34,6 +37,10 @@ namespace {
 constexpr Rectangle SCREEN{0, 0, GameConfig::stageWidth, GameConfig::stageHeight};
 /// How long a frame may spend on placing blocks.
 constexpr double SLICE_MS = 5;
+/// What the player, the other players and the enemies show while they stand or walk.
+constexpr SequenceName STANDING_LOOKS[] = {SequenceName::ComFrontNomal_01, SequenceName::ComRearNomal_01,
+                                           SequenceName::ComFrontOter_01, SequenceName::CatFrontNomal_01,
+                                           SequenceName::CatRearNomal_01};
 /// How far the view may go beyond the outermost blocks.
 constexpr Point ROOM_BEFORE{352, 620};
 constexpr Point ROOM_AFTER{440, 616};
@@ -160,6 +167,8 @@ void FieldMap::decodeGraph() {
 void FieldMap::onLoadNext() {
     LocalTimer::check("LoadNext");
     fieldBlockCounter = 0;
+    lookDrawer = nullptr;
+    looksToDraw.clear();
     Loop::frames().removeEventListener(Event::ENTER_FRAME, bind(this, &FieldMap::onLoadNext));
     Loop::frames().addEventListener(Event::ENTER_FRAME, bind(this, &FieldMap::onLoadFrame));
 }
@@ -175,10 +184,35 @@ void FieldMap::onLoadFrame() {
         }
     }
     // A map that is ready before the figures' animations waits for them.
-    if (fieldBlockCounter == fieldBlockDatas.size() && player) {
+    if (fieldBlockCounter == fieldBlockDatas.size() && player && drawLooksAhead(fieldBlockStartTime)) {
         Loop::frames().removeEventListener(Event::ENTER_FRAME, bind(this, &FieldMap::onLoadFrame));
         loadChipComplet();
     }
+}
+
+bool FieldMap::drawLooksAhead(double sliceStartTime) {
+    if (!lookDrawer) {
+        lookDrawer = characterManager->getCharacter();
+        for (const SequenceName look : STANDING_LOOKS) {
+            const ClipSequence frames = lookDrawer->setSequence(tagOf(look), false);
+            for (int frame = frames.startFrame; frame <= frames.endFrame; ++frame) {
+                looksToDraw.emplace_back(static_cast<int>(look), frame);
+            }
+        }
+    }
+    while (!looksToDraw.empty() && Loop::uptime() - sliceStartTime <= SLICE_MS) {
+        const auto [look, frame] = looksToDraw.back();
+        looksToDraw.pop_back();
+        lookDrawer->setSequence(tagOf(static_cast<SequenceName>(look)), false);
+        lookDrawer->gotoAndStop(frame);
+        // A clip is as large as its present frame, which is drawn to be measured.
+        lookDrawer->get_width();
+    }
+    if (!looksToDraw.empty()) {
+        return false;
+    }
+    lookDrawer = nullptr;
+    return true;
 }
 
 void FieldMap::addBlock(const Ref<FieldBlockData>& record) {

@@ -162,6 +162,8 @@ private:
     void decodeGraph();
     void onLoadNext();
     void onLoadFrame();
+    /// Draws the looks that figures always show ahead, as far as the slice allows; true when all are drawn.
+    bool drawLooksAhead(double sliceStartTime);
     void addBlock(const Ref<FieldBlockData>& record);
     void setBlock(const Ref<IsoBlockParts>& block);
     void loadChipComplet();
@@ -204,6 +206,11 @@ private:
     Ref<EnemyMap> nowEnemyMap;
     /// The next of the map's blocks to place.
     size_t fieldBlockCounter = 0;
+    /// Each frame of the figures' animation is drawn when it is first shown, at about a millisecond each: ten enemies
+    /// coming onto the field at once would take a whole frame. So the standing and walking looks are drawn while the
+    /// map is built, through this clip of their own.
+    Ref<Clip> lookDrawer;
+    std::vector<std::pair<int, int>> looksToDraw;
     std::map<std::string, Ref<IsoBlockParts>> blockInstanceMap;
     RoadShapes roads;
     Size fieldSize;
