@@ -2,6 +2,7 @@
 #include "game/isoFieldLibrary/block/IsoBlockParts.h"
 #include "game/model/datas/UserData.h"
 #include "game/view/character/EnemyUnit.h"
+#include "game/view/character/PlayerUnit.h"
 #include "game/view/fieldMap/ClickGrid.h"
 #include "game/view/fieldMap/FieldMap.h"
 #include "game/view/fieldMap/node/EnemyRoute.h"
@@ -61,6 +62,20 @@ protected:
         return {0, 0};
     }
 
+    /// Brings the stop into view, as a finger would drag it there, and touches it.
+    void touchStop(int id) {
+        const Ref<Node> node = field().nowNodeMap->nodeById(id);
+        ASSERT_NE(node, nullptr);
+        field().setGridToCenter({static_cast<double>(node->addressX), static_cast<double>(node->addressY)});
+        DisplayObject* area = nodeArea(field(), node->block.lock().get());
+        ASSERT_NE(area, nullptr) << "node " << id;
+        tap(Target(area));
+    }
+
+    void waitForRoutes() {
+        waitUntil("the routes", [&] { return sees("EarthInfoLabelB") || sees("EarthInfoLabelC"); });
+    }
+
     /// Enemies take their time; the game must not fall asleep meanwhile.
     void awaitAwake(const std::string& what, const std::function<bool()>& condition, double limitMs = 600'000) {
         for (double waited = 0; !condition(); waited += 500) {
@@ -113,13 +128,8 @@ TEST_P(FieldTest, TheShipLandsTheMapIsToldAndWalkedAndEnemiesCatchThePlayer) {
     tap("EarthTopBtMove");
     const auto [goal, routes] = stopOnARound();
     ASSERT_GT(goal, 0);
-    const Ref<Node> node = field().nowNodeMap->nodeById(goal);
-    // The camera looks at it, as a finger would have dragged it into view.
-    field().setGridToCenter({static_cast<double>(node->addressX), static_cast<double>(node->addressY)});
-    DisplayObject* area = nodeArea(field(), node->block.lock().get());
-    ASSERT_NE(area, nullptr);
-    tap(Target(area));
-    waitUntil("the routes", [&] { return sees("EarthInfoLabelB") || sees("EarthInfoLabelC"); });
+    touchStop(goal);
+    waitForRoutes();
     shot("route");
     EXPECT_EQ(canTap("EarthRouteRight"), routes > 1) << routes << " routes";
     if (routes > 1) {
@@ -171,6 +181,82 @@ TEST_P(FieldTest, TheShipLandsTheMapIsToldAndWalkedAndEnemiesCatchThePlayer) {
     settle();
     EXPECT_LT(field().get_scale(), zoomed);
     expectClientEqualsServer(false);
+}
+
+using FieldFlowTest = FieldTest;
+
+TEST_F(FieldFlowTest, ACatchAnsweredWhileARouteIsChosenClosesTheChoice) {
+    const std::string account = accounts.finishedTutorial();
+    // Node 22 lies on an enemy's round.
+    accounts.putOnStage(account, 1, 22, {accounts.id("わき水")});
+    play(account);
+    settle();
+    link.holdNext("touchAI");
+    awaitAwake("an enemy's touch", [&] { return link.count("touchAI") > 0; });
+    tap("EarthTopBtMove");
+    const auto [goal, routes] = stopOnARound();
+    ASSERT_GT(goal, 0);
+    touchStop(goal);
+    waitForRoutes();
+    EXPECT_TRUE(field().get_blackMaskSp()->get_visible());
+
+    link.release();
+    awaitAwake("the raid", [&] { return sees("以下のアイテムを失いました。"); });
+    EXPECT_FALSE(sees("EarthInfoLabelB") || sees("EarthInfoLabelC")) << "the route dialog closed";
+    EXPECT_FALSE(field().get_blackMaskSp()->get_visible());
+    EXPECT_EQ(GameConfig::gameLogic->nowState, StateType::EarthNone);
+    screenshot("catch-while-choosing");
+    tap("CommonBtOk");
+    settle();
+    EXPECT_EQ(link.count("moveStart"), 0);
+    EXPECT_EQ(GameConfig::gameLogic->playerNowNode->id, 22);
+    tap("EarthTopBtMove");
+    touchStop(goal);
+    waitForRoutes();
+    tap("CommonBtOk");
+    awaitAwake("the walk", [&] { return GameConfig::gameLogic->playerNowNode->id == goal; });
+    expectClientEqualsServer(false);
+}
+
+TEST_F(FieldFlowTest, AFindIsShownOnceTheTimerAndItsOwnAnswerAreBothIn) {
+    const std::string account = accounts.finishedTutorial();
+    accounts.putOnStage(account, 1, 12);
+    play(account);
+    settle();
+
+    // The server refuses: the player stands idle again and can search once more.
+    link.refuseNext("searchStart");
+    tap("EarthTopBtSearch");
+    waitFor("ゲンキが不足しています。\nゲンキ回復薬を買いますか？");
+    settle();
+    EXPECT_EQ(field().player->nowState, StateType::EarthWait);
+    tap("CommonBtCancel");
+    settle();
+
+    tap("EarthTopBtSearch");
+    waitFor("EarthInfoLabelGetItem");
+    tap("CommonBtOk");
+    settle();
+
+    // The earlier find must not stand in for one that is late.
+    link.holdNext("searchEnd");
+    tap("EarthTopBtSearch");
+    waitForCall("searchEnd");
+    wait(15'000);
+    EXPECT_FALSE(sees("EarthInfoLabelGetItem")) << "nothing is shown before the find is known";
+    link.release();
+    waitFor("EarthInfoLabelGetItem");
+    tap("CommonBtOk");
+    settle();
+
+    // A find of another kind opens nothing, and the buttons come back.
+    link.editNext("searchEnd", [](Value& answer) { answer = Value::record({{"result", true}, {"event_type", 1}}); });
+    tap("EarthTopBtSearch");
+    wait(15'000);
+    settle();
+    EXPECT_FALSE(sees("EarthInfoLabelGetItem"));
+    EXPECT_TRUE(canTap("EarthTopBtSearch"));
+    EXPECT_TRUE(canTap("EarthTopBtMove"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, FieldTest,
