@@ -1,14 +1,15 @@
+#include "support/Field.h"
 #include "game/core/GameLogic.h"
-#include "game/isoFieldLibrary/block/IsoBlockParts.h"
 #include "game/model/datas/UserData.h"
 #include "game/view/character/EnemyUnit.h"
 #include "game/view/character/PlayerUnit.h"
-#include "game/view/fieldMap/ClickGrid.h"
 #include "game/view/fieldMap/FieldMap.h"
 #include "game/view/fieldMap/node/EnemyRoute.h"
 #include "game/view/fieldMap/node/Node.h"
 #include "game/view/fieldMap/node/NodeMap.h"
 #include "support/Driver.h"
+
+#include "platform/base/Text.h"
 
 #include <set>
 
@@ -29,20 +30,6 @@ protected:
     static constexpr double LATE_MS = 3000;
 
     static FieldMap& field() { return *GameConfig::fieldMap; }
-
-    static DisplayObject* nodeArea(const DisplayObject& object, const IsoBlockParts* block) {
-        if (const auto* grid = dynamic_cast<const ClickGrid*>(&object); grid && grid->block.lock().get() == block) {
-            return const_cast<ClickGrid*>(grid);
-        }
-        if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-            for (const auto& child : sprite->get_children()) {
-                if (auto* found = nodeArea(*child, block)) {
-                    return found;
-                }
-            }
-        }
-        return nullptr;
-    }
 
     /// Picks a stop on an enemy's round that a route leads to now, and the number of routes there.
     std::pair<int, int> stopOnARound() {
@@ -67,7 +54,7 @@ protected:
         const Ref<Node> node = field().nowNodeMap->nodeById(id);
         ASSERT_NE(node, nullptr);
         field().setGridToCenter({static_cast<double>(node->addressX), static_cast<double>(node->addressY)});
-        DisplayObject* area = nodeArea(field(), node->block.lock().get());
+        DisplayObject* area = support::nodeArea(id);
         ASSERT_NE(area, nullptr) << "node " << id;
         tap(Target(area));
     }
@@ -132,8 +119,20 @@ TEST_P(FieldTest, TheShipLandsTheMapIsToldAndWalkedAndEnemiesCatchThePlayer) {
     waitForRoutes();
     shot("route");
     EXPECT_EQ(canTap("EarthRouteRight"), routes > 1) << routes << " routes";
+    // The second route, when there is one, is what the right arrow shows; the server is told it whole and by its stops.
+    const NodeMap::NodeIds chosen =
+        field().nowNodeMap->findRoutes(field().nowNodeMap->nodeById(goal))[routes > 1 ? 1 : 0];
     if (routes > 1) {
         tap("EarthRouteRight");
+    }
+    std::vector<std::string> all;
+    std::vector<std::string> stops;
+    for (const int id : chosen) {
+        all.push_back(std::to_string(id));
+        const BlockType type = field().nowNodeMap->nodeById(id)->type;
+        if (id != chosen.front() && type != BlockType::Road && type != BlockType::Image && type != BlockType::None) {
+            stops.push_back(std::to_string(id));
+        }
     }
     if (late) {
         link.delayNext("moveStart", LATE_MS);
@@ -148,6 +147,8 @@ TEST_P(FieldTest, TheShipLandsTheMapIsToldAndWalkedAndEnemiesCatchThePlayer) {
                GameConfig::gameLogic->nowState == StateType::EarthMoveEnd;
     });
     shot("walked");
+    EXPECT_EQ(link.last("moveStart").parameters,
+              Value::list({"[" + platform::text::join(stops, ",") + "]", "[" + platform::text::join(all, ",") + "]"}));
 
     // The one charge of barrier holds off the first enemy, and the next one robs.
     if (late) {
