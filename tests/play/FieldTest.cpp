@@ -11,6 +11,8 @@
 
 #include "platform/base/Text.h"
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace game {
@@ -258,6 +260,45 @@ TEST_F(FieldFlowTest, AFindIsShownOnceTheTimerAndItsOwnAnswerAreBothIn) {
     EXPECT_FALSE(sees("EarthInfoLabelGetItem"));
     EXPECT_TRUE(canTap("EarthTopBtSearch"));
     EXPECT_TRUE(canTap("EarthTopBtMove"));
+}
+
+TEST_F(FieldFlowTest, ADamagedStageFileIsNamedInAnAlert) {
+    // The game reads a copy of its resources in which one stage's node file links to a node that it lacks.
+    namespace fs = std::filesystem;
+    const fs::path original = setup.resourceFolder;
+    const fs::path copy = setup.dataFolder / "resources";
+    fs::create_directories(copy / "map");
+    for (const auto& entry : fs::directory_iterator(original)) {
+        if (entry.path().filename() != "map") {
+            fs::create_directory_symlink(entry.path(), copy / entry.path().filename());
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(original / "map")) {
+        if (entry.path().filename() != "Stage02Node.csv") {
+            fs::create_symlink(entry.path(), copy / "map" / entry.path().filename());
+        }
+    }
+    std::ofstream(copy / "map" / "Stage02Node.csv") << "2,1,1,0,0,0,0,2\n2,2,0,0,0,0,1,1,999\n";
+    setup.resourceFolder = copy;
+
+    const std::string account = accounts.finishedTutorial();
+    accounts.putOnStage(account, 2);
+    launch(account);
+    waitUntil(
+        "the alert", [&] { return alertText() == "マップを読み込めませんでした。\nStage02Node.csv\n"; }, 60'000);
+    screenshot("damaged-stage");
+    EXPECT_NE(GameConfig::gameLogic->nowMode, ModeType::EARTH);
+}
+
+TEST_F(FieldFlowTest, APlaceOutsideTheStageIsAWrongAnswer) {
+    const std::string account = accounts.finishedTutorial();
+    accounts.putOnStage(account, 3);
+    link.editNext("Stage.init", [](Value& answer) { answer.edit("my_node") = 999; });
+    launch(account);
+    waitUntil(
+        "the alert", [&] { return alertText().starts_with("正しいデータを取得できませんでした。"); }, 60'000);
+    EXPECT_NE(GameConfig::gameLogic->nowMode, ModeType::EARTH);
+    EXPECT_EQ(link.count("moveEnd"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, FieldTest,
