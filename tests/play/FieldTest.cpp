@@ -262,6 +262,48 @@ TEST_F(FieldFlowTest, AFindIsShownOnceTheTimerAndItsOwnAnswerAreBothIn) {
     EXPECT_TRUE(canTap("EarthTopBtMove"));
 }
 
+TEST_F(FieldFlowTest, ACatchOnTheWayStopsTheWalkUntilTheRaidIsOver) {
+    const std::string account = accounts.finishedTutorial();
+    accounts.putOnStage(account, 1, 22, {accounts.id("わき水")});
+    play(account);
+    settle();
+    // Back and forth along the enemies' rounds, until one of them meets the player on the way.
+    bool caughtOnTheWay = false;
+    for (int walk = 0; walk < 30 && !caughtOnTheWay; ++walk) {
+        const int touches = link.count("touchAI");
+        tap("EarthTopBtMove");
+        const auto [goal, routes] = stopOnARound();
+        ASSERT_GT(goal, 0);
+        touchStop(goal);
+        waitForRoutes();
+        tap("CommonBtOk");
+        awaitAwake("the walk or a catch", [&] {
+            return link.count("touchAI") > touches || GameConfig::gameLogic->nowState == StateType::EarthMoveEnd;
+        });
+        if (link.count("touchAI") == touches) {
+            settle();
+            continue;
+        }
+        caughtOnTheWay = GameConfig::gameLogic->nowState == StateType::EarthMoveStart;
+        const int stoppedAt = GameConfig::gameLogic->playerNowNode->id;
+        awaitAwake("the raid", [&] {
+            return sees(containing("以下のアイテムを失いました。")) || sees(containing("何も持っていませんでした。"));
+        });
+        if (caughtOnTheWay) {
+            EXPECT_EQ(GameConfig::gameLogic->playerNowNode->id, stoppedAt) << "the player waits for the raid";
+            screenshot("caught-on-the-way");
+        }
+        tap("CommonBtOk");
+        awaitAwake("the rest of the walk", [&] {
+            return GameConfig::gameLogic->playerNowNode->id == goal &&
+                   GameConfig::gameLogic->nowState == StateType::EarthMoveEnd;
+        });
+        settle();
+    }
+    EXPECT_TRUE(caughtOnTheWay);
+    expectClientEqualsServer(false);
+}
+
 TEST_F(FieldFlowTest, ADamagedStageFileIsNamedInAnAlert) {
     // The game reads a copy of its resources in which one stage's node file links to a node that it lacks.
     namespace fs = std::filesystem;
