@@ -47,7 +47,7 @@ PlayerUnit::PlayerUnit(int slot)
                      .rearNormal = SequenceName::ComRearNomal_01,
                      .rearRaid = SequenceName::ComRearRaid_01}),
       balloonA(make<CharacterBalloon>(this, -88, -220, "Blue")),
-      balloonB(make<CharacterBalloon>(this, -88, -220, "Red")), fightUnit(make<Sprite>()),
+      balloonB(make<CharacterBalloon>(this, -88, -220, "Red")), fightSprite(make<Sprite>()),
       barrierSp(PartsManager::addSprite(this, 0, 0, false)), departureSp(PartsManager::addSprite(this, 0, 0)) {
     balloonA->set_visible(false);
     balloonB->set_visible(false);
@@ -77,7 +77,7 @@ void PlayerUnit::update(int hopLength) {
         updateCatch();
     }
     beginCatch();
-    for (DisplayObject* companion : std::initializer_list<DisplayObject*>{fightUnit, balloonA, balloonB}) {
+    for (DisplayObject* companion : std::initializer_list<DisplayObject*>{fightSprite, balloonA, balloonB}) {
         companion->moveTo(get_x(), get_y());
     }
     CharacterUnit::update(hopLength);

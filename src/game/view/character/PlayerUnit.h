@@ -61,7 +61,7 @@ public:
     /// The field shows these three above all figures; the unit keeps them at its own position.
     const Ref<CharacterBalloon> balloonA;
     const Ref<CharacterBalloon> balloonB;
-    const Ref<Sprite> fightUnit;
+    const Ref<Sprite> fightSprite;
 
 private:
     enum class ShipPhase { PARKED, DESCENDING, LANDING };

@@ -46,14 +46,14 @@ void PlayerUnit::hide(Clip& clip) {
 }
 
 void PlayerUnit::addFightClip(const Ref<Clip>& clip, double x, double y, const Listener& onEnd) {
-    PartsManager::place(fightUnit, clip, x, y);
+    PartsManager::place(fightSprite, clip, x, y);
     hide(*clip);
     clip->set_loop(false);
     clip->addEventListener(Clip::SEQUENCE_END, onEnd);
 }
 
 void PlayerUnit::hideFightClips() {
-    for (const auto& clip : fightUnit->get_children()) {
+    for (const auto& clip : fightSprite->get_children()) {
         hide(*clip.as<Clip>());
     }
 }

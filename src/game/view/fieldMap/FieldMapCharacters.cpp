@@ -50,7 +50,7 @@ void FieldMap::onLoadCharacterComplete() {
     player->set_mc(characterManager->getCharacter());
     animationLayer->addChild(player->balloonA);
     animationLayer->addChild(player->balloonB);
-    animationLayer->addChild(player->fightUnit);
+    animationLayer->addChild(player->fightSprite);
     for (int slot = 0; slot < enemyMax; ++slot) {
         enemys.push_back(make<EnemyUnit>(slot));
         enemys.back()->set_mc(characterManager->getCharacter());
