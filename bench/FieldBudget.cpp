@@ -41,7 +41,8 @@ void landWithTenEnemies(support::Driver& driver) {
         "the stage", [] { return GameConfig::gameLogic->nowMode == game::ModeType::EARTH; }, 60'000);
     driver.settle();
     const auto& field = *GameConfig::fieldMap;
-    if (std::ranges::count_if(field.enemys, [&](const auto& enemy) { return enemy->get_parent() == field.character; }) != ENEMIES) {
+    if (std::ranges::count_if(field.enemys,
+                              [&](const auto& enemy) { return enemy->get_parent() == field.character; }) != ENEMIES) {
         throw std::logic_error("Fewer enemies came out than were sent.");
     }
 }

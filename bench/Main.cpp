@@ -17,7 +17,8 @@ struct Group {
 
 /// Measures every group of budgets, or only the one named as the argument.
 int main(int argc, char** argv) {
-    const std::vector<Group> groups = {{"sprites", bench::measureSprites}, {"amf", bench::measureAmf}, {"field", bench::measureField}};
+    const std::vector<Group> groups = {
+        {"sprites", bench::measureSprites}, {"amf", bench::measureAmf}, {"field", bench::measureField}};
     bench::Report report;
     for (const Group& group : groups) {
         if (argc < 2 || group.name == argv[1]) {

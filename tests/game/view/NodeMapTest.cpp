@@ -1,6 +1,6 @@
+#include "game/view/fieldMap/node/NodeMap.h"
 #include "game/config/ConfigData.h"
 #include "game/view/fieldMap/node/Node.h"
-#include "game/view/fieldMap/node/NodeMap.h"
 
 #include <gtest/gtest.h>
 

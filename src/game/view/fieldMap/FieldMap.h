@@ -142,6 +142,8 @@ public:
     Ref<Sprite> locketLayer;
     Ref<Sprite> characterName;
     Ref<Sprite> animationLayer;
+    /// The player's clash, exclamation and search clips, kept above everything else of `animationLayer`.
+    Ref<Sprite> fightUnit;
 
 private:
     static constexpr int enemyMax = 10;

@@ -50,7 +50,8 @@ void FieldMap::onLoadCharacterComplete() {
     player->set_mc(characterManager->getCharacter());
     animationLayer->addChild(player->balloonA);
     animationLayer->addChild(player->balloonB);
-    animationLayer->addChild(player->fightSprite);
+    fightUnit = player->fightSprite;
+    animationLayer->addChild(fightUnit);
     for (int slot = 0; slot < enemyMax; ++slot) {
         enemys.push_back(make<EnemyUnit>(slot));
         enemys.back()->set_mc(characterManager->getCharacter());
@@ -219,6 +220,9 @@ void FieldMap::characterSort() {
     }
     for (CharacterUnit* unit : sortMap) {
         character->addChild(unit);
+    }
+    if (fightUnit) {
+        animationLayer->addChild(fightUnit);
     }
 }
 
