@@ -304,6 +304,30 @@ TEST_F(FieldFlowTest, ACatchOnTheWayStopsTheWalkUntilTheRaidIsOver) {
     expectClientEqualsServer(false);
 }
 
+TEST_F(FieldFlowTest, AStopTouchedAndMovedThreePointsIsStillATapButFourIsADrag) {
+    const std::string account = accounts.finishedTutorial();
+    accounts.putOnStage(account, 1);
+    play(account);
+    settle();
+    const auto tapped = [&](double slide) {
+        link.forgetCalls();
+        const Point from = areaOf(Target(support::nodeArea(12))).center();
+        const Point before = field().get_offset();
+        drag(from, from + Point(slide, 0), 0);
+        settle();
+        EXPECT_EQ(field().get_offset().x - before.x, slide) << "the map follows at once";
+        const bool opened = link.count("getNodeDetail") > 0;
+        if (opened) {
+            tap("CommonBtClose");
+            settle();
+        }
+        return opened;
+    };
+    EXPECT_TRUE(tapped(3));
+    EXPECT_FALSE(tapped(-4));
+    EXPECT_TRUE(canTap("EarthTopBtMove")) << "the menus are back after the drag";
+}
+
 TEST_F(FieldFlowTest, ADamagedStageFileIsNamedInAnAlert) {
     // The game reads a copy of its resources in which one stage's node file links to a node that it lacks.
     namespace fs = std::filesystem;
