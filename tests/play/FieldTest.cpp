@@ -98,16 +98,18 @@ TEST_P(FieldTest, TheShipLandsTheMapIsToldAndWalkedAndEnemiesCatchThePlayer) {
 
     // The camera flies over the map before the Earth page takes the touches.
     std::set<std::pair<double, double>> seen;
-    waitUntil(
-        "the stage to begin",
-        [&] {
+    const auto tourOrArrival = [&](size_t views) {
+        return [&, views] {
             if (GameConfig::fieldMap && field().nowNodeMap) {
                 seen.insert({field().get_offset().x, field().get_offset().y});
             }
-            return GameConfig::gameLogic->nowMode == ModeType::EARTH;
-        },
-        90'000);
-    EXPECT_GT(seen.size(), 30U) << "the camera toured";
+            return seen.size() >= views || GameConfig::gameLogic->nowMode == ModeType::EARTH;
+        };
+    };
+    waitUntil("the tour", tourOrArrival(60), 90'000);
+    shot("touring");
+    waitUntil("the stage to begin", tourOrArrival(SIZE_MAX), 90'000);
+    EXPECT_GT(seen.size(), 60U) << "the camera toured";
     EXPECT_EQ(link.last("selectStage").parameters, Value::list({stage}));
     settle();
     shot("arrived");
