@@ -1,8 +1,10 @@
 #include "support/Field.h"
 #include "game/core/GameLogic.h"
+#include "game/isoFieldLibrary/block/IsoBlockParts.h"
 #include "game/model/datas/UserData.h"
 #include "game/view/character/EnemyUnit.h"
 #include "game/view/character/PlayerUnit.h"
+#include "game/view/fieldMap/ClickGrid.h"
 #include "game/view/fieldMap/FieldMap.h"
 #include "game/view/fieldMap/node/EnemyRoute.h"
 #include "game/view/fieldMap/node/Node.h"
@@ -328,6 +330,59 @@ TEST_F(FieldFlowTest, AStopTouchedAndMovedThreePointsIsStillATapButFourIsADrag) 
     EXPECT_TRUE(tapped(3));
     EXPECT_FALSE(tapped(-4));
     EXPECT_TRUE(canTap("EarthTopBtMove")) << "the menus are back after the drag";
+}
+
+/// The touch areas of stops in a part of the tree.
+std::vector<const ClickGrid*> touchAreas(const DisplayObject& object) {
+    std::vector<const ClickGrid*> found;
+    if (const auto* grid = dynamic_cast<const ClickGrid*>(&object)) {
+        found.push_back(grid);
+    } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : sprite->get_children()) {
+            std::ranges::copy(touchAreas(*child), std::back_inserter(found));
+        }
+    }
+    return found;
+}
+
+TEST_F(FieldFlowTest, TheNextStageKeepsNothingOfTheLastOne) {
+    const std::string account = accounts.finishedTutorial();
+    accounts.edit(account, [](server::Player& player) { player.areaLevel = 5; });
+    accounts.putOnStage(account, 1, 12);
+    play(account);
+    settle();
+    tap("EarthTopBtMenu");
+    wait(400);
+    tap("EarthTopBtRetire");
+    tap("CommonBtOk");
+    settle();
+    ASSERT_EQ(GameConfig::gameLogic->nowMode, ModeType::HOME);
+
+    tap("HomeTopBtShip01");
+    waitFor("MapSelecterTopLabelTitle");
+    settle();
+    for (int plate = 1; plate < 3; ++plate) {
+        drag({500, 1000}, {144, 1000});
+        settle();
+    }
+    tap("MapSelecterTopSliderBt03");
+    waitUntil(
+        "the third stage", [] { return GameConfig::gameLogic->nowMode == ModeType::EARTH; }, 90'000);
+    settle();
+    const NodeMap& nodes = *field().nowNodeMap;
+    const auto areas = touchAreas(field());
+    int stops = 0;
+    for (const auto& node : nodes.nodes) {
+        stops += node->block.lock() && ClickGrid::suits(*node->block.lock()) ? 1 : 0;
+    }
+    EXPECT_EQ(std::ssize(areas), stops);
+    for (const ClickGrid* area : areas) {
+        const auto block = area->block.lock();
+        ASSERT_NE(block, nullptr);
+        ASSERT_LT(block->node, std::ssize(nodes.nodes));
+        EXPECT_EQ(nodes.nodes[block->node]->block.lock(), block) << "node " << block->node;
+    }
+    EXPECT_EQ(GameConfig::gameLogic->playerNowNode, nodes.nodeById(1));
 }
 
 TEST_F(FieldFlowTest, ADamagedStageFileIsNamedInAnAlert) {
