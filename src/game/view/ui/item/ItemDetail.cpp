@@ -85,7 +85,7 @@ void ItemDetail::init() {
     itemText = make<TextItemName>(this, 240, 318);
     itemNumText = make<TextItemNum>(this, 240, 368, 36);
     priceNumText = make<TextItemNum>(this, 440, 368, 36);
-    separator = PartsManager::addImage(this, 205, 420, "CommonPartitionLine");
+    separator = PartsManager::addImage(this, 180, 420, "CommonPartitionLine");
     separator->set_width(490);
 
     labelPlace = PartsManager::addSprite(this, 0, 0);
