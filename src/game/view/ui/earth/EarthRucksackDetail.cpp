@@ -38,6 +38,7 @@ void EarthRucksackDetail::init() {
     setFrameHeight(SHORT_HEIGHT);
     idText = make<TextItemId>(this, 20, 12);
     idText->textField->size = 36;
+    idText->textField->set_color(WHITE);
     itemText = PartsManager::addTextBox(this, 176, 76, 340, 44, 38, WHITE);
     explanationText = make<TextExplanation>(this, 0, 172, WIDTH, 80);
     coaxMessage = PartsManager::addTextBox(this, 0, 274, WIDTH, 44, 40, WHITE, "おねだりしちゃう？", true);
