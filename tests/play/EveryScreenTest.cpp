@@ -1,28 +1,47 @@
 #include "game/asset/AssetLoader.h"
+#include "game/component/button/SimpleButton.h"
 #include "game/core/GameConfig.h"
+#include "game/core/GameLogic.h"
+#include "game/model/datas/FriendInformation.h"
+#include "game/model/datas/SyncData.h"
 #include "game/model/types/ItemId.h"
+#include "game/view/fieldMap/node/Node.h"
+#include "game/view/systemui/SystemAccount.h"
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
-#include "game/component/button/SimpleButton.h"
+#include "game/view/ui/WaitWindow.h"
 #include "game/view/ui/bar/QuestDetail.h"
 #include "game/view/ui/bar/QuestDetailHaveItem.h"
+#include "game/view/ui/bar/QuestReport.h"
 #include "game/view/ui/basic/BasicTop.h"
+#include "game/view/ui/blank/Blank.h"
+#include "game/view/ui/blank/SubBack.h"
+#include "game/view/ui/blank/SubBackBlank.h"
+#include "game/view/ui/common/AlertWindow.h"
+#include "game/view/ui/common/ListScrollPanel.h"
+#include "game/view/ui/earth/EarthGridInfo.h"
 #include "game/view/ui/home/Ending.h"
 #include "game/view/ui/home/HomeTop.h"
 #include "game/view/ui/home/LevelUp.h"
-#include "game/view/ui/home/Zevudize.h"
 #include "game/view/ui/home/SymbolMap.h"
+#include "game/view/ui/home/Zevudize.h"
 #include "game/view/ui/home/ZevudizeLevelUp.h"
+#include "game/view/ui/labo/LaboCardBuy.h"
+#include "game/view/ui/labo/LaboCardList.h"
+#include "game/view/ui/labo/LaboList.h"
+#include "game/view/ui/labo/LaboSynthesis.h"
+#include "game/view/ui/labo/roulette/LaboCardListItem.h"
 #include "game/view/ui/myhome/AnimationButton.h"
 #include "game/view/ui/myhome/MyHomeTop.h"
-#include "game/view/ui/labo/LaboList.h"
 #include "game/view/ui/page/PageSubBase.h"
-#include "platform/clip/Clip.h"
 #include "platform/base/Text.h"
+#include "platform/clip/Clip.h"
 #include "platform/display/DrawList.h"
 #include "platform/render/Picture.h"
 #include "support/Driver.h"
+#include "support/Field.h"
 
+#include <cxxabi.h>
 #include <filesystem>
 #include <set>
 
@@ -42,6 +61,13 @@ std::filesystem::path screensFolder() {
     return chosen != nullptr ? chosen : TALVESSA_EVERY_SCREEN_FOLDER;
 }
 
+std::string typeName(const DisplayObject& object) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), std::free);
+    return status == 0 ? name.get() : typeid(object).name();
+}
+
 /// Walks through the whole game as a player would, with an account that has something everywhere, and looks at each
 /// screen on the way: its picture is saved, and what a player would see as broken fails the test.
 class EveryScreenTest : public support::PlayTest {
@@ -54,7 +80,8 @@ protected:
             player.coins = 50000;
             player.gems = 500;
         });
-        for (const std::string_view item : {"ころころ石", "わき水", "こねこね粘土", "うっとりオイル", "ぶどうジュース"}) {
+        for (const std::string_view item :
+             {"ころころ石", "わき水", "こねこね粘土", "うっとりオイル", "ぶどうジュース"}) {
             accounts.giveItem(account, accounts.id(item), 3, 1);
         }
         accounts.giveItem(account, accounts.id("失敗→成功（強）"), 2);
@@ -68,12 +95,28 @@ protected:
         accounts.sendRequest(accounts.finishedTutorial("チャド"), account);
     }
 
-    /// Saves the screen as it stands and checks it. A roll moves its lines across the edge of the stage on purpose.
-    void look(const std::string& name, bool rolling = false) {
-        settle();
+    enum class Moment {
+        RESTING,
+        /// A roll moves its lines across the edge of the stage on purpose.
+        ROLLING,
+        /// A call waits for the player, so the queue cannot come to rest.
+        CALL_HELD,
+    };
+
+    /// Saves the screen as it stands and checks it.
+    void look(const std::string& name, Moment moment = Moment::RESTING) {
+        if (moment != Moment::CALL_HELD) {
+            settle();
+        }
         wait(SETTLE_MS);
         host().screenshot().savePng(screensFolder() / (name + ".png"));
-        seen.push_back(name);
+        int entry = 0;
+        PageManager::forEachScreen([&](DisplayObject& screen) {
+            if (screen.get_isShown()) {
+                shownEntries.insert(entry);
+            }
+            ++entry;
+        });
 
         for (const std::string& picture : GameConfig::assetLoader->get_missingPictures()) {
             if (reported.insert(picture).second) {
@@ -82,7 +125,8 @@ protected:
         }
         const std::string glyphs = screen().missingGlyphs();
         EXPECT_EQ(glyphs, "") << name << ": the font lacks these characters";
-        for (const auto& sight : rolling ? std::vector<support::Screen::Sight>() : screen().textsOffStage()) {
+        for (const auto& sight :
+             moment == Moment::ROLLING ? std::vector<support::Screen::Sight>() : screen().textsOffStage()) {
             const auto& area = sight.area;
             ADD_FAILURE() << name << ": \"" << support::Screen::nameOf(*sight.object) << "\" leaves the stage at ("
                           << area.x << ", " << area.y << ") " << area.width << " x " << area.height;
@@ -160,6 +204,14 @@ protected:
         waitFor("CommonBtCancel");
         look("labo-roulette-shop");
         tap("CommonBtCancel");
+        // No screen offers the card purchase page; it is shown as the overlay that it is made for.
+        PageManager::laboCardBuy->setData(
+            PageManager::laboSynthesis->laboCardList->scrollPanel->plateAt<LaboCardListItem>(1).get());
+        MainView::instance->overlaySubPage(PageManager::laboCardBuy);
+        waitFor("LaboBuyLabelCount");
+        look("labo-card-buy");
+        tap("CommonBtCancel");
+        settle();
         tap("LaboTopBtStartEvolution");
         waitForCall("executeSynthesis");
         waitFor("CommonBtOk");
@@ -242,12 +294,35 @@ protected:
         goBack();
     }
 
+    /// The registered screens that no screen opens, shown the way that they are made to be.
+    void unopened() {
+        MainView::instance->changeSubPage(PageManager::questReport);
+        look("quest-report");
+        for (const auto& back : {Ref<PageSubBase>(PageManager::subBack), Ref<PageSubBase>(PageManager::subBackBlank)}) {
+            MainView::instance->changeSubPage(back);
+            look(back == PageManager::subBack ? "sub-back" : "sub-back-blank");
+        }
+        MainView::instance->closeSubPage();
+        settle();
+        for (const auto& blank : {PageManager::blank, PageManager::backBlank}) {
+            MainView::instance->changePage(blank);
+            look(blank == PageManager::blank ? "blank" : "back-blank");
+        }
+        MainView::instance->changePage(PageManager::home);
+        settle();
+
+        PageManager::alertWindow->draw("ここから先へは進めません。", "もう一度お試しください。");
+        look("alert-window");
+        tap("EarthBtConfirm");
+    }
+
     void levelUps() {
         // As the god's messages do when a symbol raises the levels.
         PageManager::home->areaLevelUp(2);
         PageManager::home->homeLvUp(2);
         MainView::instance->changePage(PageManager::home);
-        waitUntil("the area level-up", [] { return MainView::instance->nowSubPage.get() == PageManager::levelUp.get(); });
+        waitUntil("the area level-up",
+                  [] { return MainView::instance->nowSubPage.get() == PageManager::levelUp.get(); });
         look("level-up");
         tap("CommonBtClose");
         waitUntil("the planet level-up",
@@ -263,14 +338,14 @@ protected:
         look("ending-message");
         tapAt({360, 640});
         wait(30000);
-        look("ending-roll", true);
+        look("ending-roll", Moment::ROLLING);
     }
 
     void earth() {
         const int stone = accounts.id("ころころ石");
         const int card = accounts.id("失敗→成功（強）");
         // A town, so that its shop is open.
-        accounts.putOnStage(account, 1, 43, {stone, accounts.id("こねこね粘土"), stone, card});
+        accounts.putOnStage(account, 1, 43);
         play(account);
         look("earth");
 
@@ -282,16 +357,38 @@ protected:
         look("earth-shop-detail");
         tap("CommonBtCancel");
         goBack();
+        quit();
+
+        accounts.putOnStage(account, 1, server::SHIP_NODE, {stone, accounts.id("こねこね粘土"), stone, card});
+        play(account);
+        look("earth-ship");
 
         tap("EarthTopBtRuck");
         waitFor("ShopTopTabBtItem");
         look("rucksack");
-        tap(Target("ころころ石").nth(0));
+        tap(Target("001").nth(0));
         waitFor("CommonBtOk");
         look("rucksack-detail");
         tap("CommonBtOk");
         tap("ShopTopTabBtCard");
         look("rucksack-cards");
+        tap("CommonBtClose");
+        settle();
+
+        // The node where a computer player stands, so that the node information lists someone.
+        const auto& placed = GameConfig::gameLogic->syncData->friend_nodes;
+        const auto other = std::ranges::find_if(placed, [](const auto& record) { return record != nullptr; });
+        ASSERT_NE(other, placed.end());
+        tap(Target(support::nodeArea((*other)->node)));
+        waitForCall("getNodeDetail");
+        look("node-items");
+        tap("EarthBtPlayer");
+        waitFor("EarthBtDetail");
+        look("node-players");
+        tap(Target("EarthBtDetail").nth(0));
+        waitFor("ShopTopTabBtItem");
+        look("node-player-detail");
+        goBack();
         tap("CommonBtClose");
         settle();
 
@@ -313,8 +410,39 @@ protected:
         settle();
     }
 
+    void systemScreens() {
+        PageManager::waitWindow->wait(true);
+        look("wait-window");
+        PageManager::waitWindow->wait(false);
+
+        // As the options' account link does.
+        GameConfig::systemAccount->open();
+        look("system-account");
+        tap("GUID_CANCEL");
+        settle();
+
+        link.failNext("openMessageBox");
+        tap("BasicBtMail");
+        waitFor("RETRY_BT");
+        look("system-alert", Moment::CALL_HELD);
+        tap("RETRY_BT");
+        waitForCall("openMessageBox");
+        goBack();
+
+        // As the server's answers for a maintenance and for an outdated client do.
+        GameConfig::gameLogic->systemUpdate("新しいバージョンがあります。\nアップデートしてください。",
+                                            "https://example.com/talvessa");
+        look("system-update");
+        quit();
+        play(account);
+        GameConfig::gameLogic->maintenance("ただいまメンテナンス中です。", time.now() + 3'600'000);
+        look("system-maintenance");
+        quit();
+    }
+
     std::string account;
-    std::vector<std::string> seen;
+    /// By their place in the registry, which stays from launch to launch.
+    std::set<int> shownEntries;
     std::set<std::string, std::less<>> reported;
 };
 
@@ -331,10 +459,30 @@ TEST_F(EveryScreenTest, EachScreenShowsWholeAndWithinBudget) {
     shop();
     myHome();
     ship();
+    unopened();
     levelUps();
     ending();
     quit();
     earth();
+    quit();
+
+    load(account);
+    look("splash");
+    quit();
+    play();
+    systemScreens();
+
+    // A new player: the prologue runs.
+    std::filesystem::remove_all(setup.dataFolder);
+    play();
+    look("prologue");
+
+    int entry = 0;
+    PageManager::forEachScreen([&](DisplayObject& screen) {
+        if (!shownEntries.contains(entry++)) {
+            ADD_FAILURE() << "never shown: " << typeName(screen);
+        }
+    });
 }
 
 } // namespace

@@ -188,8 +188,8 @@ std::vector<Screen::Sight> Screen::textsOffStage() const {
     // Wholly outside is not shown at all, like a line of a roll that is still to come.
     const auto outside = [](const Rectangle& area, const Rectangle& stage) {
         return !area.intersected(stage).empty() && (area.x < stage.x - SLACK || area.y < stage.y - SLACK ||
-               area.x + area.width > stage.x + stage.width + SLACK ||
-               area.y + area.height > stage.y + stage.height + SLACK);
+                                                    area.x + area.width > stage.x + stage.width + SLACK ||
+                                                    area.y + area.height > stage.y + stage.height + SLACK);
     };
     const Filter wanted = [](Object& object) {
         const auto* field = dynamic_cast<const TextField*>(&object);
