@@ -335,6 +335,8 @@ protected:
         PageManager::ending->init();
         MainView::instance->changePage(PageManager::ending);
         waitForCall("getClearRanking");
+        // The message fades in over the planet.
+        wait(6000);
         look("ending-message");
         tapAt({360, 640});
         wait(30000);
@@ -435,7 +437,7 @@ protected:
         look("system-update");
         quit();
         play(account);
-        GameConfig::gameLogic->maintenance("ただいまメンテナンス中です。", time.now() + 3'600'000);
+        GameConfig::gameLogic->maintenance("ただいまメンテナンス中です。", time.now() / 1000 + 3600);
         look("system-maintenance");
         quit();
     }
@@ -461,6 +463,8 @@ TEST_F(EveryScreenTest, EachScreenShowsWholeAndWithinBudget) {
     ship();
     unopened();
     levelUps();
+    quit();
+    play(account);
     ending();
     quit();
     earth();
