@@ -34,7 +34,6 @@
 #include "game/view/ui/myhome/AnimationButton.h"
 #include "game/view/ui/myhome/MyHomeTop.h"
 #include "game/view/ui/page/PageSubBase.h"
-#include "platform/base/Text.h"
 #include "platform/clip/Clip.h"
 #include "platform/display/DrawList.h"
 #include "platform/render/Picture.h"
@@ -48,10 +47,12 @@
 namespace game {
 namespace {
 
-using support::containing;
 using support::Target;
 
-/// DESIGN's budget of draw calls for one screen.
+/// A master mail whose gifts are a recipe, a card, two items and coins.
+constexpr int MAIL_OF_FIVE_GIFTS = 2;
+
+/// What one screen may cost the renderer.
 constexpr int DRAW_CALL_BUDGET = 60;
 /// Long enough for an opening's tweens and a list's first rows.
 constexpr double SETTLE_MS = 1500;
@@ -89,7 +90,7 @@ protected:
         accounts.giveItem(account, accounts.id("神の山"), 1);
         accounts.giveRecipe(account, accounts.recipeId("うっとりオイル"), 2);
         accounts.giveSymbols(account, 3);
-        accounts.giveMail(account, "ほしのおくりもの", "星からのおくりものです。", 2);
+        accounts.giveMail(account, "ほしのおくりもの", "星からのおくりものです。", MAIL_OF_FIVE_GIFTS);
         const std::string alice = accounts.finishedTutorial("アリス");
         accounts.makeFriends(account, alice);
         accounts.sendRequest(accounts.finishedTutorial("チャド"), account);
