@@ -180,6 +180,35 @@ std::string Screen::missingGlyphs() const {
     return text::fromCodePoints(missing);
 }
 
+std::vector<Screen::Sight> Screen::textsOffStage() const {
+    // Half a point of rounding at an edge is no overflow.
+    constexpr double SLACK = 0.5;
+    constexpr double ENDLESS = 1e7;
+    const Rectangle everywhere(-ENDLESS, -ENDLESS, 2 * ENDLESS, 2 * ENDLESS);
+    // Wholly outside is not shown at all, like a line of a roll that is still to come.
+    const auto outside = [](const Rectangle& area, const Rectangle& stage) {
+        return !area.intersected(stage).empty() && (area.x < stage.x - SLACK || area.y < stage.y - SLACK ||
+                                                    area.x + area.width > stage.x + stage.width + SLACK ||
+                                                    area.y + area.height > stage.y + stage.height + SLACK);
+    };
+    const Filter wanted = [](Object& object) {
+        const auto* field = dynamic_cast<const TextField*>(&object);
+        return field != nullptr && !field->get_text().empty();
+    };
+    std::vector<Sight> off;
+    const auto collect = [&](Object& stage, const Matrix& transform, const Rectangle& area) {
+        Search search{wanted};
+        search.visit(stage, transform, 1, everywhere);
+        std::ranges::copy_if(search.found, std::back_inserter(off),
+                             [&](const Sight& sight) { return outside(sight.area, area); });
+    };
+    if (const auto& renderer = host.get_renderer()) {
+        collect(*renderer->get_stage(), renderer->get_transform(), renderer->get_viewPort());
+    }
+    collect(*host.get_nativeStage(), {}, Rectangle(0, 0, host.get_screenWidth(), host.get_screenHeight()));
+    return off;
+}
+
 Screen::Object* Screen::hit(Point point) const {
     if (Object* touched = host.get_nativeStage()->hitTest(point)) {
         return touched;

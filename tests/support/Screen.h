@@ -37,6 +37,9 @@ public:
     std::vector<std::string> pictures() const;
     /// The characters of the visible texts that their fonts lack.
     std::string missingGlyphs() const;
+    /// The visible texts that the edge of their stage cuts, where no scroller does. `area` is the part that would show
+    /// if the stage were endless.
+    std::vector<Sight> textsOffStage() const;
 
     /// What a finger put there would touch; null for nothing.
     Object* hit(platform::Point point) const;

@@ -159,17 +159,35 @@ Ref<Image> AssetLoader::itemImage(int id, std::string_view type) const {
     const std::string name = id < ORDINARY_ITEMS_END
                                  ? iconName("ItemIcon", toInt(1.0 * id - ItemId::ITEM_BASE), 3, type)
                                  : iconName("SymbolIcon", id - ItemId::SYMBOL_BASE, 3, type);
-    const auto icon = getImage(SpriteSheetType::item, name);
-    return icon ? icon : getImage(SpriteSheetType::item, "ItemIconNotImage" + std::string(type));
+    if (auto icon = getImage(SpriteSheetType::item, name)) {
+        return icon;
+    }
+    noteMissing(name);
+    return getImage(SpriteSheetType::item, "ItemIconNotImage" + std::string(type));
 }
 
 Ref<Image> AssetLoader::cardImage(int id, std::string_view type) const {
-    return getImage(SpriteSheetType::item, iconName("CardIcon", id, 2, type));
+    const std::string name = iconName("CardIcon", id, 2, type);
+    auto icon = getImage(SpriteSheetType::item, name);
+    if (!icon) {
+        noteMissing(name);
+    }
+    return icon;
 }
 
 Ref<Image> AssetLoader::toolImage(int id, std::string_view type) const {
-    const auto icon = getImage(SpriteSheetType::item, iconName("ToolIcon", id, 2, type));
-    return icon ? icon : getImage(SpriteSheetType::item, "ItemIconNotImage_n");
+    const std::string name = iconName("ToolIcon", id, 2, type);
+    if (auto icon = getImage(SpriteSheetType::item, name)) {
+        return icon;
+    }
+    noteMissing(name);
+    return getImage(SpriteSheetType::item, "ItemIconNotImage_n");
+}
+
+void AssetLoader::noteMissing(std::string_view name) const {
+    if (std::ranges::find(missingPictures, name) == missingPictures.end()) {
+        missingPictures.emplace_back(name);
+    }
 }
 
 Ref<Image> AssetLoader::bitmapNumberMini(std::string_view digits) const {

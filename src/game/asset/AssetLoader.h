@@ -38,6 +38,11 @@ public:
 
     const GetImage& get_imageTable() const { return imageTable; }
 
+    /// Remembers a picture that a screen wanted and got no art for, where it drew a fallback or nothing instead.
+    void noteMissing(std::string_view name) const;
+    /// Those pictures, each once, in the order that they were first wanted.
+    const std::vector<std::string>& get_missingPictures() const { return missingPictures; }
+
     /// Empty until loading has ended.
     Ref<BitmapFont> bitmapFont;
     Ref<BitmapFont> bitmapFont2;
@@ -47,6 +52,7 @@ private:
 
     std::array<Ref<AtlasTextureLoader>, 11> loaders;
     GetImage imageTable;
+    mutable std::vector<std::string> missingPictures;
 };
 
 } // namespace game

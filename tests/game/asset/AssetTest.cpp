@@ -45,6 +45,9 @@ TEST_F(AssetTest, EveryNameOfTheTableAndEveryIconHasItsPicture) {
     for (const auto& [image, name] : cases) {
         EXPECT_EQ(nameOf(image), name);
     }
+    // An icon that fell back or came out empty is remembered, once, so that a look over the screens can tell it.
+    assets.itemImage(10999, "_h");
+    EXPECT_THAT(assets.get_missingPictures(), testing::ElementsAre("ItemIcon999_h", "ToolIcon99_h", "CardIcon99_n"));
     EXPECT_TRUE(assets.texture("CommonFrameEvent_m") && assets.texture("LaboRouletteDistributionIconTypeD"));
     EXPECT_FALSE(assets.texture("CommonBtOk_n") || assets.texture("CommonFrameEvent"));
 }

@@ -32,7 +32,11 @@ Ref<Image> PictureButton::findFace(std::string_view name, std::initializer_list<
 }
 
 void PictureButton::setBackFaces(std::string_view back, double pressedAsDisabledAlpha) {
-    setSkin(ButtonLook::DEFAULT, findFace(back, {"_n", ""}));
+    Ref<Image> face = findFace(back, {"_n", ""});
+    if (!face && !back.empty()) {
+        GameConfig::assetLoader->noteMissing(back);
+    }
+    setSkin(ButtonLook::DEFAULT, face);
     setSkin(ButtonLook::HOVER, findFace(back, {"_o"}));
     setSkin(ButtonLook::DOWN, findFace(back, {"_d"}));
 
@@ -50,7 +54,11 @@ void PictureButton::setBackFaces(std::string_view back, double pressedAsDisabled
 void PictureButton::setIconFaces(std::string_view icon, double uniformAsDisabledAlpha) {
     const Ref<Image> normal = findFace(icon, {"_n"});
     if (!normal) {
-        setIcon(ButtonLook::DEFAULT, findFace(icon, {"_t", ""}));
+        Ref<Image> plain = findFace(icon, {"_t", ""});
+        if (!plain && !icon.empty()) {
+            GameConfig::assetLoader->noteMissing(icon);
+        }
+        setIcon(ButtonLook::DEFAULT, plain);
         setIcon(ButtonLook::DISABLED, withAlpha(findFace(icon, {"_t"}), uniformAsDisabledAlpha));
         return;
     }

@@ -16,6 +16,8 @@ void IconBase::addRarity(int rare, bool isEnable) {
     if (iconBack && iconFrame) {
         addChildAt(iconBack, 0);
         addChild(iconFrame);
+    } else {
+        GameConfig::assetLoader->noteMissing((iconBack ? "RareIconFrame0" : "RareIconBackGround0") + variant);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "game/view/ui/earth/EarthShop.h"
 #include "game/view/ui/earth/EarthShopDetail.h"
 #include "game/view/ui/earth/EarthTop.h"
+#include "game/view/ui/earth/gridInfo/EarthFriendInfoDetail.h"
 #include "game/view/ui/forum/ForumList.h"
 #include "game/view/ui/home/Cosmos.h"
 #include "game/view/ui/home/Ending.h"
@@ -135,6 +136,19 @@ void PageManager::init() {
     subBlank->init();
     subBackBlank->init();
     waitWindow->init();
+}
+
+void PageManager::forEachScreen(const std::function<void(DisplayObject&)>& visit) {
+    forEachEntry([&]<class Entry>(const Ref<Entry>& entry, auto...) {
+        if constexpr (std::is_base_of_v<DisplayObject, Entry>) {
+            if (entry) {
+                visit(*entry);
+            }
+        }
+    });
+    if (earthFriendInfoDetail) {
+        visit(*earthFriendInfoDetail);
+    }
 }
 
 void PageManager::clear() {

@@ -2,6 +2,8 @@
 
 #include "game/Prelude.h"
 
+#include <functional>
+
 namespace game {
 
 class AlertWindow;
@@ -70,6 +72,8 @@ public:
     static void init();
     /// Empties the registry, at exit.
     static void clear();
+    /// Calls `visit` with every entry that exists, built or not.
+    static void forEachScreen(const std::function<void(DisplayObject&)>& visit);
 
     static inline Ref<Cosmos> cosmos;
     static inline Ref<Zevudize> zevudize;
