@@ -5,6 +5,7 @@
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
 #include "game/view/ui/common/ListScrollPanel.h"
+#include "game/view/ui/earth/EarthTop.h"
 #include "game/view/ui/home/Zevudize.h"
 #include "game/view/ui/labo/LaboCardBuy.h"
 #include "game/view/ui/labo/LaboCardList.h"
@@ -240,6 +241,29 @@ TEST_F(LaboTest, EachOutcomeEndsOnTheResultsWithTheServersCounts) {
         settle();
     }
     EXPECT_EQ(timesPlayed("SE_MIRACLE"), 1);
+}
+
+TEST_F(LaboTest, FromAStageTheBackButtonReturnsToTheEarthPageWithItsMenus) {
+    accounts.putOnStage(account, 1, server::SHIP_NODE, {});
+    play(account);
+    settle();
+    tap("EarthTopBtMenu");
+    wait(400);
+    tap("EarthTopBtHomeLabo");
+    waitFor("CommonBtGoBack");
+    settle();
+    screenshot("labo-over-earth");
+    EXPECT_EQ(MainView::instance->nowPage, PageManager::labo);
+    EXPECT_TRUE(sees(BOLT));
+    const int earthTunes = timesPlayed("bgm_earth");
+
+    tap("CommonBtGoBack");
+    waitUntil("the Earth page", [] { return MainView::instance->nowPage == PageManager::earth; });
+    settle();
+    EXPECT_EQ(timesPlayed("bgm_earth"), earthTunes + 1);
+    EXPECT_EQ(PageManager::earth->leftLayer->get_x(), 0);
+    EXPECT_EQ(PageManager::earth->rightLayer->get_x(), 0);
+    EXPECT_TRUE(canTap("EarthTopBtMove"));
 }
 
 TEST_F(LaboTest, ALateListOpensWhenItArrives) {

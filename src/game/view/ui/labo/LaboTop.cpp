@@ -192,7 +192,7 @@ void LaboTop::onBackPage() {
     if (GameConfig::gameLogic->initializeData && GameConfig::gameLogic->initializeData->sid > 0) {
         GameConfig::soundManager->bgmRequest(BgmKind::Earth);
         changePage(PageManager::earth);
-        PageManager::earth->visibleMenu();
+        PageManager::earth->visibleMenu(true);
     } else {
         GameConfig::soundManager->bgmRequest(BgmKind::Zevudize);
         changePage(PageManager::home);
