@@ -1,3 +1,4 @@
+#include "game/view/ui/tutorial/Tutorial.h"
 #include "game/component/button/SimpleButton.h"
 #include "game/core/GameLogic.h"
 #include "game/model/datas/UserData.h"
@@ -11,7 +12,6 @@
 #include "game/view/ui/myhome/MyHomeTop.h"
 #include "game/view/ui/ship/ShipTop.h"
 #include "game/view/ui/tutorial/MessageFrame.h"
-#include "game/view/ui/tutorial/Tutorial.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "support/Driver.h"
@@ -39,9 +39,11 @@ protected:
         const double reach = 20;
         Point tip;
         if (arrow.horizontal) {
-            tip = arrow.reverse ? Point(-reach, ArrowMc::WIDTH / 2) : Point(ArrowMc::LENGTH + reach, ArrowMc::WIDTH / 2);
+            tip =
+                arrow.reverse ? Point(-reach, ArrowMc::WIDTH / 2) : Point(ArrowMc::LENGTH + reach, ArrowMc::WIDTH / 2);
         } else {
-            tip = arrow.reverse ? Point(ArrowMc::WIDTH / 2, -reach) : Point(ArrowMc::WIDTH / 2, ArrowMc::LENGTH + reach);
+            tip =
+                arrow.reverse ? Point(ArrowMc::WIDTH / 2, -reach) : Point(ArrowMc::WIDTH / 2, ArrowMc::LENGTH + reach);
         }
         tapAt(arrow.localToGlobal(tip));
     }
@@ -50,7 +52,8 @@ protected:
     void tapTheMask() { tapAt({360, 640}); }
 
     void waitForStep(int step, double patienceMs = PATIENCE_MS) {
-        waitUntil("step " + std::to_string(step), [=] { return tutorial().step == step; }, patienceMs);
+        waitUntil(
+            "step " + std::to_string(step), [=] { return tutorial().step == step; }, patienceMs);
     }
 
     int savedProgress() { return player().progress; }

@@ -72,12 +72,12 @@ TEST(TutorialStepTest, TheStepsGrowWithThePhasesOfTheGame) {
     EXPECT_EQ(Tutorial::EarthFieldConstStep, 67);
     EXPECT_EQ(Tutorial::questConstStep, 89);
     EXPECT_EQ(std::ssize(Tutorial::EarthFieldEnemyRoute01), 34);
-    EXPECT_TRUE(std::ranges::equal(Tutorial::EarthFieldEnemyRoute02,
-                                   std::span(Tutorial::EarthFieldEnemyRoute01).subspan(7)));
+    EXPECT_TRUE(
+        std::ranges::equal(Tutorial::EarthFieldEnemyRoute02, std::span(Tutorial::EarthFieldEnemyRoute01).subspan(7)));
 }
 
 TEST(TutorialStepTest, EachSymbolHasItsChainAndOnlyTheChainsAreTheGods) {
-    const std::pair<int, int> chains[] = {{1, 10101}, {8, 10801},  {14, 11401}, {15, 11701}, {16, 11801},
+    const std::pair<int, int> chains[] = {{1, 10101},  {8, 10801},  {14, 11401}, {15, 11701}, {16, 11801},
                                           {17, 11901}, {18, 11601}, {19, 11501}, {20, 12001}, {21, 0}};
     for (const auto& [symbol, chain] : chains) {
         EXPECT_EQ(Tutorial::symbolChain(symbol), chain) << symbol;
