@@ -10,6 +10,7 @@
 #include "game/view/ui/home/Zevudize.h"
 #include "game/view/ui/mail/MailList.h"
 #include "game/view/ui/myhome/MyHomeTop.h"
+#include "game/view/ui/myhome/option/NameInput.h"
 #include "game/view/ui/ship/ShipTop.h"
 #include "game/view/ui/tutorial/MessageFrame.h"
 #include "platform/display/Quad.h"
@@ -20,6 +21,7 @@ namespace game {
 namespace {
 
 using support::containing;
+using support::Target;
 
 class TutorialTest : public support::PlayTest {
 protected:
@@ -46,6 +48,32 @@ protected:
                 arrow.reverse ? Point(ArrowMc::WIDTH / 2, -reach) : Point(ArrowMc::WIDTH / 2, ArrowMc::LENGTH + reach);
         }
         tapAt(arrow.localToGlobal(tip));
+    }
+
+    /// Does what the tutorial asks until it reaches `until`: taps the mask when a tap is awaited, enters a name
+    /// when asked for one, and otherwise follows the arrow.
+    void followTheTutorial(int until) {
+        while (tutorial().step != until) {
+            waitUntil("something to follow after step " + std::to_string(tutorial().step), [&] {
+                return tutorial().step == until || tutorial().isEventHandler || tutorial().arrow->get_isShown() ||
+                       tutorial().step == TutorialStep::NAME_INPUT_START;
+            });
+            settle();
+            const int before = tutorial().step;
+            if (before == until) {
+                break;
+            }
+            if (tutorial().isEventHandler) {
+                tapTheMask();
+            } else if (before == TutorialStep::NAME_INPUT_START) {
+                tap(Target("OptionReNameFrame").within(tutorial().nameInput));
+                type("ねこ");
+                tap(Target("CommonBtOk").within(tutorial().nameInput));
+            } else {
+                tapWhereTheArrowPoints();
+            }
+            settle();
+        }
     }
 
     /// A tap on the mask, where nothing of the page is in the way.
@@ -210,6 +238,36 @@ TEST_F(TutorialTest, TheFrameKeepsTheMaskWithinItsLimits) {
     ASSERT_EQ(link.count("updateTutorial"), 1);
     EXPECT_EQ(link.last("updateTutorial").parameters, Value::list({301}));
     EXPECT_EQ(tutorial().step, TutorialStep::MAKE_SYMBOL_FINISH) << "a tap on the mask did nothing";
+}
+
+// These two play through every page of the tutorial, so they need them all.
+
+TEST_F(TutorialTest, DISABLED_ANewPlayerIsLedThroughEveryLessonByTheArrowAlone) {
+    load();
+    tap("StartBt");
+    hold("PROLOGUE", 10'000);
+    waitForStep(1, 60'000);
+    followTheTutorial(TutorialStep::FIRST_TUTORIAL_COMPLETE);
+    EXPECT_EQ(savedProgress(), 704);
+    EXPECT_EQ(player().name, "ねこ");
+    quit();
+
+    play(accounts.atProgress(801));
+    followTheTutorial(TutorialStep::MAKE_SYMBOL_COMPLETE);
+    settle();
+    EXPECT_EQ(savedProgress(), 1299);
+    expectClientEqualsServer();
+}
+
+TEST_F(TutorialTest, DISABLED_ARestartAtAnySavedProgressLeadsOnToTheEnd) {
+    const int saved[] = {201, 202, 203, 301, 302, 303, 304, 305, 402, 403, 404, 405,  406,  407,  501,
+                         502, 601, 603, 604, 701, 702, 703, 704, 801, 901, 902, 1004, 1005, 1101, 1201};
+    for (const int progress : saved) {
+        SCOPED_TRACE(progress);
+        play(accounts.atProgress(progress));
+        followTheTutorial(progress < 801 ? TutorialStep::FIRST_TUTORIAL_COMPLETE : TutorialStep::MAKE_SYMBOL_COMPLETE);
+        quit();
+    }
 }
 
 } // namespace

@@ -267,6 +267,9 @@ private:
     void pointAt(double x, double y, bool reverse = false, bool horizontal = false, bool play = true);
     void pointAt(const TutorialPlace& place, bool play = true);
     void pointAtBuilding(const Ref<SimpleButton>& building);
+    /// Points at the topmost shown button of `page` whose face is `icon`, the way `place` points; at `place` itself
+    /// while the page has no such button yet.
+    void pointAtButton(Sprite* page, std::string_view icon, const TutorialPlace& place);
     void pointAtNode(int nodeId);
     void parkArrow();
 

@@ -15,9 +15,12 @@
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
 #include "game/view/ui/bar/BarTop.h"
+#include "game/view/ui/bar/QuestComplete.h"
+#include "game/view/ui/bar/QuestDetail.h"
 #include "game/view/ui/basic/BasicTop.h"
 #include "game/view/ui/home/HomeTop.h"
 #include "game/view/ui/home/Zevudize.h"
+#include "game/view/ui/mail/MailDetail.h"
 #include "game/view/ui/mail/MailList.h"
 #include "game/view/ui/myhome/option/NameInput.h"
 #include "game/view/ui/ship/ShipTop.h"
@@ -38,6 +41,23 @@ constexpr double WHITE_OUT_SECONDS = 3;
 /// Light masks leave the Earth field in view beneath the first messages.
 constexpr double FAINT = 0.2;
 constexpr double CLEAR = 0;
+
+/// The topmost shown button under `root` with that face.
+SimpleButton* findButton(const DisplayObject* root, std::string_view icon, SimpleButton* best = nullptr) {
+    const auto* sprite = dynamic_cast<const Sprite*>(root);
+    if (sprite == nullptr || !sprite->get_visible()) {
+        return best;
+    }
+    for (const auto& child : sprite->get_children()) {
+        auto* button = dynamic_cast<SimpleButton*>(child.get());
+        if (button != nullptr && button->get_visible() && button->icon == icon &&
+            (best == nullptr || button->getBounds(nullptr).y < best->getBounds(nullptr).y)) {
+            best = button;
+        }
+        best = findButton(child.get(), icon, best);
+    }
+    return best;
+}
 
 Ref<EnemyUnit> scriptedEnemy() {
     const auto& enemies = GameConfig::fieldMap->enemys;
@@ -66,6 +86,20 @@ void Tutorial::pointAtBuilding(const Ref<SimpleButton>& building) {
     const Rectangle bounds = building->getBounds(layer);
     arrow->set(layer, bounds.x + (bounds.width - ArrowMc::WIDTH * scale) / 2,
                bounds.y - (ArrowMc::LENGTH + TutorialPlace::GAP) * scale, scale, true);
+}
+
+void Tutorial::pointAtButton(Sprite* page, std::string_view icon, const TutorialPlace& place) {
+    const SimpleButton* button = findButton(page, icon);
+    if (button == nullptr) {
+        pointAt(place);
+        return;
+    }
+    const Rectangle bounds = button->getBounds(this);
+    if (place.reverse) {
+        pointAt(TutorialPlace::below(bounds.x, bounds.width, bounds.y + bounds.height));
+    } else {
+        pointAt(TutorialPlace::above(bounds.x, bounds.width, bounds.y));
+    }
 }
 
 void Tutorial::pointAtNode(int nodeId) {
@@ -151,13 +185,15 @@ void Tutorial::step02() {
 
 void Tutorial::step03(bool /*replay*/) {
     enter(3);
-    pointAt(TutorialPlaces::MAIL_DETAIL_OK);
+    pointAtButton(PageManager::mailDetail, "CommonBtOk", TutorialPlaces::MAIL_DETAIL_OK);
 }
 
 void Tutorial::step04(bool /*replay*/) {
     enter(4);
-    const TutorialPlace& back = TutorialPlaces::MAIL_LIST_BACK;
-    arrow->set(PageManager::mailList, back.x, back.y, 1, true);
+    // On the list itself, which the back button closes.
+    pointAtButton(PageManager::mailList, "CommonBtGoBack", TutorialPlaces::MAIL_LIST_BACK);
+    const Point place = PageManager::mailList->globalToLocal(localToGlobal({arrow->get_x(), arrow->get_y()}));
+    arrow->set(PageManager::mailList, place.x, place.y, 1, true);
 }
 
 void Tutorial::step05(bool replay) {
@@ -483,13 +519,13 @@ void Tutorial::questShowList(bool replay) {
 void Tutorial::questShowDetail(bool /*replay*/) {
     enter(TutorialStep::QUEST_SHOW_DETAIL);
     frameOff();
-    pointAt(TutorialPlaces::QUEST_HAVE_SELECT);
+    pointAtButton(PageManager::questDetail, "BarReportBtSelect", TutorialPlaces::QUEST_HAVE_SELECT);
 }
 
 void Tutorial::questSelectNum(bool /*replay*/) {
     enter(TutorialStep::QUEST_SELECT_NUM);
     frameOff();
-    pointAt(TutorialPlaces::QUEST_REPORT);
+    pointAtButton(PageManager::questDetail, "BarTopBtReport", TutorialPlaces::QUEST_REPORT);
 }
 
 void Tutorial::questDeliveredItemWait(bool /*replay*/) {
@@ -506,7 +542,7 @@ void Tutorial::questDeliveredItem(bool replay) {
         return;
     }
     say(false, 603, false, MessageFrame::DEFAULT_PLATE_ALPHA, false);
-    pointAt(TutorialPlaces::QUEST_RESULT_OK);
+    pointAtButton(PageManager::questComplete, "CommonBtOk", TutorialPlaces::QUEST_RESULT_OK);
 }
 
 void Tutorial::questPushNext(bool replay) {
