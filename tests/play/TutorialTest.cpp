@@ -177,7 +177,10 @@ TEST_F(TutorialTest, ARestartResumesAtTheLastSavedMessage) {
         SCOPED_TRACE(progress);
         play(savedAt(progress));
         waitForStep(step);
+        settle();
+        screenshot("tutorial-resume-" + std::to_string(progress));
         EXPECT_EQ(!message().empty(), shown);
+        EXPECT_EQ(PageManager::home->ranking->get_visible(), !shown) << "the ranking makes way for a message";
         EXPECT_EQ(savedProgress(), saved);
         quit();
     }
