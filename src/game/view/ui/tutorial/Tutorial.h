@@ -271,6 +271,8 @@ private:
     /// while the page has no such button yet.
     void pointAtButton(Sprite* page, std::string_view icon, const TutorialPlace& place);
     void pointAtNode(int nodeId);
+    /// Once the route dialog has been laid out for the routes on offer.
+    void pointAtRouteDecide();
     void parkArrow();
 
     /// Lifts the header's mail button and its badge above the mask, so that only it can be pressed.

@@ -18,6 +18,7 @@
 #include "game/view/ui/bar/QuestComplete.h"
 #include "game/view/ui/bar/QuestDetail.h"
 #include "game/view/ui/basic/BasicTop.h"
+#include "game/view/ui/earth/EarthTop.h"
 #include "game/view/ui/home/HomeTop.h"
 #include "game/view/ui/home/Zevudize.h"
 #include "game/view/ui/mail/MailDetail.h"
@@ -313,6 +314,14 @@ void Tutorial::earthMoveRootSelect(bool /*replay*/) {
 void Tutorial::earthMoveConfirm(bool /*replay*/) {
     enter(TutorialStep::EARTH_MOVE_CONFIRM);
     pointAt(TutorialPlaces::ROUTE_DECIDE);
+    // The field asks for this step before it opens the dialog, whose layout depends on the number of routes.
+    Loop::post(bind(this, &Tutorial::pointAtRouteDecide));
+}
+
+void Tutorial::pointAtRouteDecide() {
+    if (step == TutorialStep::EARTH_MOVE_CONFIRM) {
+        pointAtButton(PageManager::earth->routeMessageDialog, "CommonBtOk", TutorialPlaces::ROUTE_DECIDE);
+    }
 }
 
 void Tutorial::earthMoveStart(bool replay) {
