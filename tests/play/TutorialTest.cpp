@@ -144,6 +144,35 @@ TEST_F(TutorialTest, TheTextsBeforeTheFlightLeadToTheShip) {
     EXPECT_EQ(PageManager::ship->tutorial, 14);
 }
 
+TEST_F(TutorialTest, TheLaterTutorialMailsAreReachedByTheLiftedMailButton) {
+    struct Case {
+        int progress;
+        int step;
+        int afterPress;
+    };
+    const Case cases[] = {
+        {801, TutorialStep::SECOND_TUTORIAL_READY, TutorialStep::SECOND_TUTORIAL_NEXT},
+        {1101, TutorialStep::TUTORIAL_COMPLETE, TutorialStep::TUTORIAL_COMPLETE},
+        {1111, TutorialStep::TUTORIAL_COMPLETE, TutorialStep::TUTORIAL_COMPLETE},
+    };
+    for (const auto& [progress, step, afterPress] : cases) {
+        SCOPED_TRACE(progress);
+        play(savedAt(progress));
+        waitForStep(step);
+        settle();
+        screenshot("tutorial-mail-" + std::to_string(progress));
+        EXPECT_TRUE(mask()->get_isShown());
+        EXPECT_FALSE(canTap(PageManager::basic->itemBt));
+        tapWhereTheArrowPoints();
+        settle();
+        EXPECT_EQ(tutorial().step, afterPress);
+        EXPECT_FALSE(mask()->get_isShown());
+        EXPECT_EQ(MainView::instance->nowSubPage.get(), PageManager::mailList.get());
+        EXPECT_FALSE(PageManager::basic->mailBt->switchCallBack) << "the button does its own work again";
+        quit();
+    }
+}
+
 TEST_F(TutorialTest, ADoubleTapOnTheMaskMovesOnOneStep) {
     play(accounts.atProgress(202));
     waitForStep(5);

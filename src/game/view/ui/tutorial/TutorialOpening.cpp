@@ -43,15 +43,18 @@ constexpr double WHITE_OUT_SECONDS = 3;
 constexpr double FAINT = 0.2;
 constexpr double CLEAR = 0;
 
-/// The topmost shown button under `root` with that face.
+/// The topmost button with that face among what `root` shows. The root itself may still be opening.
 SimpleButton* findButton(const DisplayObject* root, std::string_view icon, SimpleButton* best = nullptr) {
     const auto* sprite = dynamic_cast<const Sprite*>(root);
-    if (sprite == nullptr || !sprite->get_visible()) {
+    if (sprite == nullptr) {
         return best;
     }
     for (const auto& child : sprite->get_children()) {
+        if (!child->get_visible()) {
+            continue;
+        }
         auto* button = dynamic_cast<SimpleButton*>(child.get());
-        if (button != nullptr && button->get_visible() && button->icon == icon &&
+        if (button != nullptr && button->icon == icon &&
             (best == nullptr || button->getBounds(nullptr).y < best->getBounds(nullptr).y)) {
             best = button;
         }
