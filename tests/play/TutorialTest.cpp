@@ -10,9 +10,10 @@
 #include "game/view/ui/home/Zevudize.h"
 #include "game/view/ui/mail/MailList.h"
 #include "game/view/ui/myhome/MyHomeTop.h"
-#include "game/view/ui/myhome/option/NameInput.h"
+#include "game/view/ui/myhome/NameInput.h"
 #include "game/view/ui/ship/ShipTop.h"
 #include "game/view/ui/tutorial/MessageFrame.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "support/Driver.h"
@@ -54,10 +55,14 @@ protected:
     /// when asked for one, and otherwise follows the arrow.
     void followTheTutorial(int until) {
         while (tutorial().step != until) {
-            waitUntil("something to follow after step " + std::to_string(tutorial().step), [&] {
-                return tutorial().step == until || tutorial().isEventHandler || tutorial().arrow->get_isShown() ||
-                       tutorial().step == TutorialStep::NAME_INPUT_START;
-            });
+            waitUntil(
+                "something to follow after step " + std::to_string(tutorial().step),
+                [&] {
+                    return tutorial().step == until || tutorial().isEventHandler || tutorial().arrow->get_isShown() ||
+                           tutorial().step == TutorialStep::NAME_INPUT_START ||
+                           (tutorial().step == TutorialStep::EARTH_SEARCH_WAIT && canTap("CommonBtOk"));
+                },
+                40'000); // a flight, a walk or a spin takes a while
             settle();
             const int before = tutorial().step;
             if (before == until) {
@@ -65,6 +70,9 @@ protected:
             }
             if (tutorial().isEventHandler) {
                 tapTheMask();
+            } else if (before == TutorialStep::EARTH_SEARCH_WAIT) {
+                // What the search found is shown without an arrow.
+                tap("CommonBtOk");
             } else if (before == TutorialStep::NAME_INPUT_START) {
                 tap(Target("OptionReNameFrame").within(tutorial().nameInput));
                 type("ねこ");

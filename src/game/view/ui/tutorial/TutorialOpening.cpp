@@ -23,7 +23,7 @@
 #include "game/view/ui/home/Zevudize.h"
 #include "game/view/ui/mail/MailDetail.h"
 #include "game/view/ui/mail/MailList.h"
-#include "game/view/ui/myhome/option/NameInput.h"
+#include "game/view/ui/myhome/NameInput.h"
 #include "game/view/ui/ship/ShipTop.h"
 #include "game/view/ui/tutorial/MessageFrame.h"
 #include "game/view/ui/tutorial/Tutorial.h"
@@ -38,6 +38,8 @@ namespace game {
 namespace {
 
 constexpr double WHITE_OUT_SECONDS = 3;
+/// From the top corner of a cell to the middle of its diamond.
+constexpr double NODE_MIDDLE = 22;
 
 /// Light masks leave the Earth field in view beneath the first messages.
 constexpr double FAINT = 0.2;
@@ -107,16 +109,16 @@ void Tutorial::pointAtButton(Sprite* page, std::string_view icon, const Tutorial
 }
 
 void Tutorial::pointAtNode(int nodeId) {
-    const auto& nodes = GameConfig::fieldMap->nowNodeMap;
-    const auto node = nodes ? nodes->nodeById(nodeId) : nullptr;
-    const auto block = node ? node->block.lock() : nullptr;
-    if (!block) {
+    const FieldMap& field = *GameConfig::fieldMap;
+    const auto node = field.nowNodeMap ? field.nowNodeMap->nodeById(nodeId) : nullptr;
+    if (!node || !field.character) {
         parkArrow();
         return;
     }
-    // A block's origin is the top corner of its cell; the arrow comes down onto it.
-    const Point corner = globalToLocal(block->localToGlobal({0, 0}));
-    pointAt(corner.x - ArrowMc::WIDTH / 2, corner.y - ArrowMc::LENGTH - TutorialPlace::GAP);
+    // The figures' layer is laid out in field pixels, and a node's position is the top corner of its cell; the arrow
+    // comes down onto the middle of the cell.
+    const Point corner = globalToLocal(field.character->localToGlobal(node->get_position()));
+    pointAt(corner.x - ArrowMc::WIDTH / 2, corner.y + NODE_MIDDLE - ArrowMc::LENGTH - TutorialPlace::GAP);
 }
 
 void Tutorial::parkArrow() {
