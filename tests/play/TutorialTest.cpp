@@ -51,16 +51,30 @@ protected:
         tapAt(arrow.localToGlobal(tip));
     }
 
+    /// What the search found, the way back once chosen and the tutorial's mails are confirmed without an arrow.
+    bool awaitsAnOk() {
+        const int step = tutorial().step;
+        const bool isOpenMail = step == TutorialStep::SECOND_TUTORIAL_NEXT || step == TutorialStep::TUTORIAL_COMPLETE;
+        return (step == TutorialStep::EARTH_SEARCH_WAIT || step == TutorialStep::EARTH_RETURN_SELECT ||
+                (isOpenMail && !tutorial().arrow->get_isShown())) &&
+               canTap("CommonBtOk");
+    }
+
     /// Does what the tutorial asks until it reaches `until`: taps the mask when a tap is awaited, enters a name
     /// when asked for one, and otherwise follows the arrow.
     void followTheTutorial(int until) {
+        int lastStep = -1;
+        int tries = 0;
         while (tutorial().step != until) {
+            tries = tutorial().step == lastStep ? tries + 1 : 0;
+            lastStep = tutorial().step;
+            // Some steps take a few taps (the items of a delivery), but no step takes this many.
+            ASSERT_LT(tries, 12) << "following the tutorial gets nowhere at step " << lastStep;
             waitUntil(
                 "something to follow after step " + std::to_string(tutorial().step),
                 [&] {
                     return tutorial().step == until || tutorial().isEventHandler || tutorial().arrow->get_isShown() ||
-                           tutorial().step == TutorialStep::NAME_INPUT_START ||
-                           (tutorial().step == TutorialStep::EARTH_SEARCH_WAIT && canTap("CommonBtOk"));
+                           tutorial().step == TutorialStep::NAME_INPUT_START || awaitsAnOk();
                 },
                 40'000); // a flight, a walk or a spin takes a while
             settle();
@@ -70,8 +84,7 @@ protected:
             }
             if (tutorial().isEventHandler) {
                 tapTheMask();
-            } else if (before == TutorialStep::EARTH_SEARCH_WAIT) {
-                // What the search found is shown without an arrow.
+            } else if (awaitsAnOk()) {
                 tap("CommonBtOk");
             } else if (before == TutorialStep::NAME_INPUT_START) {
                 tap(Target("OptionReNameFrame").within(tutorial().nameInput));
