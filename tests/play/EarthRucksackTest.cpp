@@ -12,6 +12,7 @@
 #include "game/view/ui/earth/rucksack/EarthRucksackPage.h"
 #include "game/view/ui/earth/rucksack/EarthRucksackToggleButton.h"
 #include "game/view/ui/item/ItemList.h"
+#include "game/view/ui/tutorial/MessageFrame.h"
 #include "game/view/ui/tutorial/Tutorial.h"
 #include "game/view/ui/tutorial/TutorialStep.h"
 #include "support/Driver.h"
@@ -297,6 +298,8 @@ TEST_F(EarthRucksackTest, DuringTheTutorialNothingCanBeThrownAway) {
     accounts.edit(account, [&](server::Player& stored) { stored.trip->items.push_back(stone); });
     GameConfig::tutorial->step = TutorialStep::EARTH_RUCKSACK_SELECT;
     openRucksack();
+    // The tutorial speaks over the rucksack at this step; only the rucksack's locks matter here.
+    GameConfig::tutorial->messageFrame->off();
     EXPECT_FALSE(sees(containing("オーバー")));
     EXPECT_TRUE(sees("EarthBtDump"));
     EXPECT_FALSE(canTap("EarthBtDump"));

@@ -20,6 +20,7 @@
 #include "game/view/ui/ship/MapSelecterItem.h"
 #include "game/view/ui/ship/ShipTop.h"
 #include "game/view/ui/shop/ShopTop.h"
+#include "game/view/ui/tutorial/MessageFrame.h"
 #include "game/view/ui/tutorial/Tutorial.h"
 #include "support/Driver.h"
 #include "support/Field.h"
@@ -442,6 +443,8 @@ TEST_F(EarthTopTest, TheTutorialFreesOnlyTheButtonThatItsStepExpects) {
         GameConfig::tutorial->step = step;
         earth.set_tutorial(step);
         wait(100);
+        // Only the page's locks are looked at, not what the tutorial says over them.
+        GameConfig::tutorial->messageFrame->off();
     };
     atStep(TutorialStep::EARTH_SET_BARRIER_WAIT);
     for (const auto& locked : {"EarthTopBtMove", "EarthTopBtSearch", "EarthTopBtRuck"}) {

@@ -11,6 +11,8 @@
 #include "game/view/ui/labo/LaboTop.h"
 #include "game/view/ui/myhome/MyHomeTop.h"
 #include "game/view/ui/shop/ShopTop.h"
+#include "game/view/ui/tutorial/MessageFrame.h"
+#include "game/view/ui/tutorial/Tutorial.h"
 #include "support/Driver.h"
 
 namespace game {
@@ -49,6 +51,8 @@ TEST_F(HomePlanetTest, ABonusStarPaysWhatTheServerGives) {
     const std::string account = accounts.finishedTutorial();
     accounts.giveSymbols(account, 1);
     play(account);
+    // The god greets the first symbol; that story is not what this test is about.
+    GameConfig::tutorial->messageFrame->off();
     const server::Player before = player();
     tap("HomeTopStar");
     waitForCall("touchSymbolBonus");

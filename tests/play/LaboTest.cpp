@@ -369,7 +369,9 @@ TEST_F(LaboTest, TheCardPurchasePageCountsWithinTheGemsAndBuysThroughTheRoulette
 TEST_F(LaboTest, InTheSynthesisLessonOnlyTheLessonsRecipeAndButtonsAreFree) {
     account = accounts.atProgress(902);
     play(account);
-    openLabo();
+    // The lesson takes the player into the laboratory itself.
+    waitFor("CommonBtGoBack");
+    settle();
     screenshot("labo-lesson-list");
     EXPECT_TRUE(canTap(Target(OIL).within(PageManager::laboList)));
     EXPECT_FALSE(canTap(Target(BOLT).within(PageManager::laboList)));
@@ -381,9 +383,17 @@ TEST_F(LaboTest, InTheSynthesisLessonOnlyTheLessonsRecipeAndButtonsAreFree) {
     settle();
     EXPECT_FALSE(canTap("CommonBtClose"));
     EXPECT_FALSE(canTap(containing("モチャの実")));
+    const auto tapTheLessonOn = [this] {
+        tapAt({360, 640});
+        settle();
+    };
+    tapTheLessonOn();
     tap("LaboTopBtEvolution");
     waitForCall("getRoulette");
     settle();
+    // Two texts about the wheel and the cards come first.
+    tapTheLessonOn();
+    tapTheLessonOn();
     screenshot("labo-lesson-roulette");
     EXPECT_FALSE(canTap("CommonBtGoBack"));
     EXPECT_FALSE(canTap("LaboTopBtStartEvolution"));

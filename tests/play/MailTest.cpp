@@ -6,6 +6,7 @@
 #include "game/model/masters/MasterManager.h"
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
+#include "game/view/ui/basic/BasicTop.h"
 #include "game/view/ui/mail/MailDetail.h"
 #include "game/view/ui/mail/MailList.h"
 #include "game/view/ui/mail/MailListItem.h"
@@ -140,7 +141,7 @@ TEST_F(MailTest, WhileTheTutorialRunsOnlyTheTopMailOpens) {
     accounts.giveMail(account, "あとのおしらせ", "どうぞ");
     play(account);
     ASSERT_EQ(GameConfig::tutorial->step, TutorialStep::TUTORIAL_COMPLETE);
-    MainView::instance->changeSubPage(PageManager::mailList);
+    tap(PageManager::basic->mailBt);
     waitForCall("openMessageBox");
     settle();
     screenshot("mail-list-tutorial");
@@ -150,7 +151,10 @@ TEST_F(MailTest, WhileTheTutorialRunsOnlyTheTopMailOpens) {
     tap("あとのおしらせ");
     waitFor("どうぞ");
     tap("CommonBtOk");
-    EXPECT_TRUE(canTap("CommonBtGoBack"));
+    // That mail ends the tutorial mails: the box closes and the star-symbol lesson begins.
+    waitUntil("the star-symbol lesson", [] { return GameConfig::tutorial->step == TutorialStep::MAKE_SYMBOL; });
+    settle();
+    EXPECT_FALSE(sees("あとのおしらせ"));
 }
 
 } // namespace

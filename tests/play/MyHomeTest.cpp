@@ -7,6 +7,8 @@
 #include "game/view/ui/myhome/AnimationButton.h"
 #include "game/view/ui/myhome/MyHomeItem.h"
 #include "game/view/ui/myhome/MyHomeTop.h"
+#include "game/view/ui/tutorial/MessageFrame.h"
+#include "game/view/ui/tutorial/Tutorial.h"
 #include "platform/clip/Clip.h"
 #include "platform/display/Image.h"
 #include "platform/store/LocalStore.h"
@@ -45,6 +47,8 @@ TEST_F(MyHomeTest, OneUnseenSymbolArrivesAtEachVisitInTheirOrder) {
     const std::string account = accounts.finishedTutorial();
     accounts.giveSymbols(account, 3);
     play(account);
+    // The god greets the first symbol on the home page; the home's own arrivals are what matter here.
+    GameConfig::tutorial->messageFrame->off();
     // Only symbol 1 was seen before.
     GameConfig::shared_obj->set("symbolMap", Value::record());
     SymbolMap::set(ItemId::SYMBOL_BASE + 1, true);
@@ -69,6 +73,7 @@ TEST_F(MyHomeTest, OneUnseenSymbolArrivesAtEachVisitInTheirOrder) {
     EXPECT_FALSE(SymbolMap::has(ItemId::SYMBOL_BASE + 3) && SymbolMap::isPlayed(ItemId::SYMBOL_BASE + 3));
 
     // The next visit brings symbol 3, which had no record at all.
+    GameConfig::tutorial->messageFrame->off();
     PageManager::myHome->buttonOn();
     tap("CommonBtGoBack");
     settle();
@@ -84,6 +89,7 @@ TEST_F(MyHomeTest, TheSymbolsCanBeLookedAtCloselyUntilATap) {
     const std::string account = accounts.finishedTutorial();
     accounts.giveSymbols(account, 20);
     play(account);
+    GameConfig::tutorial->messageFrame->off();
     GameConfig::shared_obj->set("symbolMap", Value::record());
     for (int number = 1; number <= ItemId::SYMBOL_COUNT; ++number) {
         SymbolMap::set(ItemId::SYMBOL_BASE + number, true);

@@ -16,6 +16,7 @@
 #include "game/view/ui/home/Zevudize.h"
 #include "game/view/ui/home/ZevudizeLevelUp.h"
 #include "game/view/ui/myhome/MyHomeTop.h"
+#include "game/view/ui/tutorial/MessageFrame.h"
 #include "game/view/ui/tutorial/Tutorial.h"
 #include "platform/base/Loop.h"
 #include "platform/display/Image.h"
@@ -50,9 +51,12 @@ void HomeTop::pageStart() {
 }
 
 void HomeTop::setRanking() {
-    // A hidden-recipe notice that opened first keeps the strip hidden until it closes.
+    // A hidden-recipe notice that opened first keeps the strip hidden until it closes, and so does a message of the
+    // tutorial or of the god until its frame closes.
     if (!isRelord && !isHiddenRecipeCloseCheck) {
-        ranking->set_visible(GameConfig::tutorial->step >= TutorialStep::FIRST_TUTORIAL_COMPLETE);
+        const Tutorial& tutorial = *GameConfig::tutorial;
+        ranking->set_visible(tutorial.step >= TutorialStep::FIRST_TUTORIAL_COMPLETE &&
+                             !tutorial.messageFrame->get_visible());
     }
 }
 
