@@ -34,6 +34,8 @@
 #include "game/view/ui/myhome/AnimationButton.h"
 #include "game/view/ui/myhome/MyHomeTop.h"
 #include "game/view/ui/page/PageSubBase.h"
+#include "game/view/ui/tutorial/MessageFrame.h"
+#include "game/view/ui/tutorial/Tutorial.h"
 #include "platform/clip/Clip.h"
 #include "platform/display/DrawList.h"
 #include "platform/render/Picture.h"
@@ -133,6 +135,9 @@ protected:
                           << area.x << ", " << area.y << ") " << area.width << " x " << area.height;
         }
         EXPECT_LE(host().drawList().countDrawCalls(), DRAW_CALL_BUDGET) << name;
+        // The god greets the account's new symbols wherever the tour goes. Once seen, the words are put away so
+        // that the tour can go on: the story has tests of its own.
+        GameConfig::tutorial->messageFrame->off();
     }
 
     void goBack() {
