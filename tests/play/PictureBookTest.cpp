@@ -5,9 +5,11 @@
 #include "game/model/datas/UserData.h"
 #include "game/model/masters/MasterManager.h"
 #include "game/view/ui/PageManager.h"
+#include "game/view/ui/common/ListItemBase.h"
 #include "game/view/ui/home/Zevudize.h"
 #include "game/view/ui/myhome/AnimationButton.h"
 #include "game/view/ui/myhome/MyHomeTop.h"
+#include "game/view/ui/myhome/PictureBookDetail.h"
 #include "game/view/ui/myhome/PictureBookList.h"
 #include "game/view/ui/myhome/PictureBookListItem.h"
 #include "game/view/ui/myhome/PictureBookTop.h"
@@ -65,6 +67,9 @@ TEST_F(PictureBookTest, FoundItemsOpenTheirDetailAndTheCountFollowsTheStatus) {
     waitFor(containing("うっとりオイル"));
     screenshot("picture-book-detail");
     EXPECT_TRUE(sees("合成必要素材")) << "the recipe is held, so its materials show";
+    const auto& materials = PageManager::pictureBookDetail->itemPlates;
+    ASSERT_FALSE(materials.empty());
+    EXPECT_FALSE(canTap(materials.front()->frameBt)) << "the book's materials cannot be chosen";
     tap("CommonBtClose");
     settle();
     EXPECT_TRUE(sees("PictureBookTopLabelTitle"));

@@ -13,7 +13,7 @@
 #include "game/model/masters/MasterManager.h"
 #include "game/view/ui/PageManager.h"
 #include "game/view/ui/common/ListScrollPanel.h"
-#include "game/view/ui/myhome/PictureBookMaterialItem.h"
+#include "game/view/ui/item/ItemListRecipeItem.h"
 #include "game/view/ui/myhome/PictureBookTop.h"
 #include "platform/display/Image.h"
 
@@ -151,7 +151,11 @@ void PictureBookDetail::recipeList(const std::vector<MaterialData>& materialData
             if (const auto held = GameConfig::userData->itemMap.get(material.id)) {
                 copy->num = held->num;
             }
-            rows.push_back(make<PictureBookMaterialItem>(copy, material.num));
+            auto row = make<ItemListRecipeItem>(copy);
+            row->setObject(copy, BaseData::NORMAL, material.num);
+            // The book only shows what a recipe needs; its rows cannot be chosen.
+            row->frameBt->set_touchable(false);
+            rows.push_back(row);
         }
         scrollPanel->fill(rows.size(), [&](int index) { return rows[index]; });
         itemPlates = rows;
