@@ -269,6 +269,7 @@ TEST_F(BarTest, WhileTheFirstLessonWaitsForTheItemBoxTheResultCannotBeLeft) {
     EXPECT_FALSE(PageManager::questComplete->okBt->get_isEnabled()) << "a quick OK would strand the lesson";
     link.release();
     waitUntil("the item box", [] { return PageManager::questComplete->okBt->get_isEnabled(); });
+    EXPECT_EQ(GameConfig::tutorial->step, TutorialStep::QUEST_DELIVERED_ITEM) << "the item box moves the lesson on";
     GameConfig::tutorial->step = finished;
     tap("CommonBtOk");
     settle();
