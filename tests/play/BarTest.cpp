@@ -1,12 +1,14 @@
 #include "game/component/button/SimpleButton.h"
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
+#include "game/view/ui/bar/QuestComplete.h"
 #include "game/view/ui/bar/QuestDetail.h"
 #include "game/view/ui/bar/QuestDetailDeliverableItem.h"
 #include "game/view/ui/bar/QuestDetailHaveItem.h"
 #include "game/view/ui/bar/QuestList.h"
 #include "game/view/ui/common/ListScrollPanel.h"
 #include "game/view/ui/home/HomeTop.h"
+#include "game/view/ui/tutorial/Tutorial.h"
 #include "server/rules/Quests.h"
 #include "support/Driver.h"
 
@@ -248,6 +250,30 @@ TEST_F(BarTest, TheResultNamesTheRewardFromTheMasterData) {
         tap("CommonBtOk");
         settle();
     }
+}
+
+TEST_F(BarTest, WhileTheFirstLessonWaitsForTheItemBoxTheResultCannotBeLeft) {
+    const std::string account = playerAtLevel(1);
+    accounts.giveItem(account, accounts.id("ぶどうジュース"), 1);
+    play(account);
+    openBar();
+    tap("ぶどうジュース");
+    tap(heldNormal());
+    // The lesson waits here for the item box that the result reloads.
+    const int finished = GameConfig::tutorial->step;
+    GameConfig::tutorial->step = TutorialStep::QUEST_DELIVERED_ITEM_WAIT;
+    link.holdNext("getPlayerItemBox");
+    tap("BarTopBtReport");
+    waitFor("ゲット！");
+    wait(500);
+    EXPECT_FALSE(PageManager::questComplete->okBt->get_isEnabled()) << "a quick OK would strand the lesson";
+    link.release();
+    waitUntil("the item box", [] { return PageManager::questComplete->okBt->get_isEnabled(); });
+    EXPECT_EQ(GameConfig::tutorial->step, TutorialStep::QUEST_DELIVERED_ITEM) << "the item box moves the lesson on";
+    GameConfig::tutorial->step = finished;
+    tap("CommonBtOk");
+    settle();
+    expectClientEqualsServer();
 }
 
 TEST_F(BarTest, TheListOpensWhenBothTheFadeAndTheLoadHaveEnded) {
