@@ -92,6 +92,7 @@ Ref<Image> SystemButton::addPicture(Sprite* face, const std::string& name) {
 }
 
 void SystemButton::set_isSelect(bool value) {
+    isSelect = value;
     button->set_visible(!value);
     selectedFace->set_visible(value);
 }

@@ -13,8 +13,10 @@ public:
                  bool isToggle = false);
 
     /// A selected button shows its selected face and does not react.
-    bool get_isSelect() const { return selectedFace->get_visible(); }
+    bool get_isSelect() const { return isSelect; }
     void set_isSelect(bool value);
+
+    bool isSelect = false;
 
     /// Frees the pictures.
     void dispose() override;
