@@ -137,11 +137,15 @@ void FieldMap::onImageComplete() {
 
 void FieldMap::loadChip() {
     LocalTimer::check("loadChip開始");
-    minimum = {2048, 2048};
-    maximum = {-2048, -2048};
+    minX = 2048;
+    minY = 2048;
+    maxX = -2048;
+    maxY = -2048;
     decodeMap();
     decodeGraph();
     backGround->set_scale(nowMapData->backImageScale);
+    mapMaxW = backGround->get_width();
+    mapMaxH = backGround->get_height();
     Loop::frames().addEventListener(Event::ENTER_FRAME, bind(this, &FieldMap::onLoadNext));
 }
 
@@ -236,8 +240,10 @@ void FieldMap::setBlock(const Ref<IsoBlockParts>& block) {
     block->moveTo(position.x, position.y);
     field->addBlockAt(block);
     roads.add(block);
-    minimum = {std::min(minimum.x, position.x), std::min(minimum.y, position.y)};
-    maximum = {std::max(maximum.x, position.x), std::max(maximum.y, position.y)};
+    minX = std::min(minX, position.x);
+    minY = std::min(minY, position.y);
+    maxX = std::max(maxX, position.x);
+    maxY = std::max(maxY, position.y);
     // A block without a node is only scenery.
     if (const auto node = nowNodeMap->nodeAt(*block->data->isoPosition)) {
         node->block = block;
@@ -250,12 +256,12 @@ void FieldMap::loadChipComplet() {
     for (const auto& layer : {clickLayer, route, character, locketLayer, characterName, animationLayer}) {
         layer->moveTo(fieldOrigin.x, fieldOrigin.y);
     }
-    const Point first = fieldOrigin + minimum - ROOM_BEFORE;
-    const Point last = fieldOrigin + maximum + ROOM_AFTER;
+    const Point first = fieldOrigin + Point(minX, minY) - ROOM_BEFORE;
+    const Point last = fieldOrigin + Point(maxX, maxY) + ROOM_AFTER;
     viewRect.x = std::max(first.x, 0.0);
     viewRect.y = std::max(first.y, 0.0);
-    viewRect.width = std::min(last.x, backGround->get_width()) - viewRect.x;
-    viewRect.height = std::min(last.y, backGround->get_height()) - viewRect.y;
+    viewRect.width = std::min(last.x, mapMaxW) - viewRect.x;
+    viewRect.height = std::min(last.y, mapMaxH) - viewRect.y;
 
     placeCharactersAtStart();
     roads.allCheckRoad();

@@ -218,9 +218,14 @@ private:
     Size fieldSize;
     /// Where field pixel (0, 0) lies on the background.
     Point fieldOrigin;
-    /// The corners of the box around the placed blocks' positions.
-    Point minimum;
-    Point maximum;
+    /// The box around the placed blocks' positions.
+    double minX = 2048;
+    double minY = 2048;
+    double maxX = -2048;
+    double maxY = -2048;
+    /// The size of the background as it is shown.
+    double mapMaxW = 0;
+    double mapMaxH = 0;
     /// What can be scrolled into view, in pixels of the background.
     Rectangle viewRect;
 
