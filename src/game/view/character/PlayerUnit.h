@@ -49,6 +49,7 @@ public:
     bool get_barrier() const { return barrierSp->get_visible(); }
     /// Hides the figure and the ship for the flight, or shows the figure again.
     void set_isIdling(bool value);
+    bool get_isIdling() const { return isIdling; }
     /// Lands the ship, then starts the camera's tour.
     void openingAnimation();
     /// Parks the ship without a landing.
@@ -108,6 +109,8 @@ private:
     bool barrierHeld = false;
 
     ExclamationType exclamationType = ExclamationType::RED;
+    /// The figure is hidden while the ship flies.
+    bool isIdling = false;
     Ref<Clip> raidMc;
     Ref<Clip> exclamationMc;
     std::vector<Ref<Clip>> searchMc;

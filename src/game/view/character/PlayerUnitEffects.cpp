@@ -116,6 +116,7 @@ void PlayerUnit::set_departureMc(const Ref<Clip>& clip) {
 }
 
 void PlayerUnit::set_isIdling(bool value) {
+    isIdling = value;
     mc->set_visible(!value);
     if (value) {
         addChild(departureSp);
