@@ -195,7 +195,9 @@ void IsoField::moveBlock(const Touch& touch) {
 
 void IsoField::moveEnd() {
     cursor->removeChildren();
-    setDown(nowMoveBlock);
+    if (nowMoveBlock) {
+        setDown(nowMoveBlock);
+    }
 }
 
 void IsoField::moveBoxEnd() {

@@ -37,7 +37,10 @@ public:
     Rectangle hitRect() const;
 
     Ref<IsoBlockParts> clone() const;
-    void checkClear() { roadCheck = {}; }
+    void checkClear() {
+        roadCheck = {};
+        connectBlocks = {};
+    }
     void dispose() override;
 
     static inline int instanceCounter = -1;
@@ -48,6 +51,8 @@ public:
     int node = 0;
     /// Whether a road would reach to the lower right, upper right, upper left and lower left.
     std::array<bool, 4> roadCheck{};
+    /// The neighbours in the same order; kept empty.
+    std::array<Weak<IsoBlockParts>, 4> connectBlocks{};
     /// Where the editor last picked it, from its origin.
     Point mousePoint;
 

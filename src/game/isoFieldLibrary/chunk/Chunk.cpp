@@ -7,10 +7,13 @@
 #include "game/mapEditor/data/field/FieldBlockData.h"
 #include "platform/display/Image.h"
 
+#include <algorithm>
+
 namespace game {
 
 Chunk::Chunk(int addressX, int addressY)
-    : address(addressX, addressY), roadLayer(make<QuadBatch>()), masuLayer(make<QuadBatch>()) {
+    : key(std::to_string(addressX) + ":" + std::to_string(addressY)), address(addressX, addressY),
+      roadLayer(make<QuadBatch>()), masuLayer(make<QuadBatch>()) {
     const Point corner = IsoUtility::addressToIsoGrid(firstCell());
     moveTo(corner.x, corner.y);
 }
@@ -47,8 +50,11 @@ void Chunk::addBlock(const Ref<IsoBlockParts>& block, bool drawFlag) {
 }
 
 void Chunk::popBlock(const Ref<IsoBlockParts>& block, bool drawFlag) {
-    if (Blocks* cell = cellAt(block->data->localPosition); cell != nullptr && std::erase(*cell, block) > 0) {
-        block->chunk = nullptr;
+    if (Blocks* cell = cellAt(block->data->localPosition); cell != nullptr) {
+        if (const auto found = std::ranges::find(*cell, block); found != cell->end()) {
+            cell->erase(found);
+            block->chunk = nullptr;
+        }
     }
     cash = false;
     if (drawFlag) {

@@ -19,6 +19,8 @@ public:
     Chunk(int addressX, int addressY);
 
     Point get_address() const { return address; }
+    /// The address as text, as in 2:1.
+    const std::string key;
     void set_selected(bool value);
 
     /// Moves the block into the chunk's own space.

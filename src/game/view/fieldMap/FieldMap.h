@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/isoFieldLibrary/input/KeyboardObject.h"
 #include "game/isoFieldLibrary/input/MouseAction.h"
 #include "game/isoFieldLibrary/utility/Size.h"
 #include "game/view/fieldMap/RoadShapes.h"
@@ -233,6 +234,8 @@ private:
     /// The pixel of the background in the middle of the view.
     Point startPos;
     MouseAction mouseAction = MouseAction::NONE;
+    /// The editor's held keys; the game never presses any.
+    KeyboardObject keyboardObject;
     /// The offset when the finger came down.
     Point movePos;
     std::optional<Pinch> pinch;
