@@ -82,6 +82,9 @@ protected:
             if (before == until) {
                 break;
             }
+            if (tries == 0) {
+                screenshot("tutorial-step-" + std::to_string(before));
+            }
             if (tutorial().isEventHandler) {
                 tapTheMask();
             } else if (awaitsAnOk()) {

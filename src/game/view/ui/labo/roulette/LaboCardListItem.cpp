@@ -15,6 +15,7 @@ namespace {
 
 constexpr double LEFT = 25;
 constexpr double TOP = 15;
+constexpr double BUTTON_TOP = TOP + 10;
 constexpr Color NAME_COLOR = 0x00DFFF;
 constexpr Color EXPLANATION_COLOR = 0xFFFFFF;
 
@@ -27,9 +28,10 @@ LaboCardListItem::LaboCardListItem(int width, int height) : ListItemBase(width, 
     PartsManager::addScale3Image(imageSp, LEFT + 115, TOP + 44, 65, 8, 230);
     numText = make<TextItemNum>(textSp, LEFT + 370, TOP + 8, 30);
     explanationText = PartsManager::addTextBox(textSp, LEFT + 115, TOP + 52, 340, 30, 26, EXPLANATION_COLOR);
-    useBt = make<SimpleButton>(buttonSp, LEFT + 455, TOP + 50, "LaboTopListBtUse", "CommonBtGreen150x46",
+    // The buttons stand high on the right, where the lesson's arrow above the row reaches.
+    useBt = make<SimpleButton>(buttonSp, LEFT + 455, BUTTON_TOP, "LaboTopListBtUse", "CommonBtGreen150x46",
                                bind(this, &LaboCardListItem::onUseCard), false);
-    buyBt = make<SimpleButton>(buttonSp, LEFT + 455, TOP + 50, "LaboTopListBtBuy", "CommonBtBlue150x46",
+    buyBt = make<SimpleButton>(buttonSp, LEFT + 455, BUTTON_TOP, "LaboTopListBtBuy", "CommonBtBlue150x46",
                                bind(this, &LaboCardListItem::onBuyCard), false);
 }
 
