@@ -5,6 +5,8 @@
 #include "game/model/masters/MasterManager.h"
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
+#include "game/view/ui/bar/QuestDetail.h"
+#include "game/view/ui/bar/QuestDetailHaveItem.h"
 #include "game/view/ui/basic/BasicTop.h"
 #include "game/view/ui/home/HomeTop.h"
 #include "game/view/ui/home/Zevudize.h"
@@ -98,6 +100,28 @@ protected:
             }
             settle();
         }
+    }
+
+    /// Delivers the wheat of the bar's second quest and goes back home, where the lesson's mail is found.
+    void clearTheSecondQuest() {
+        settle();
+        tap("HomeTopBtBar01");
+        waitFor("CommonBtGoBack");
+        settle();
+        tap("こがね麦");
+        waitFor("BarTopBtReport");
+        settle();
+        const Ref<SimpleButton> held = PageManager::questDetail->haveItem->normalItem->bt;
+        tap(held);
+        tap(held);
+        tap("BarTopBtReport");
+        waitForCall("eventQuestClear");
+        waitFor("CommonBtOk");
+        settle();
+        tap("CommonBtOk");
+        settle();
+        tap("CommonBtGoBack");
+        waitForStep(TutorialStep::SECOND_TUTORIAL_READY, 20'000);
     }
 
     /// A tap on the mask, where nothing of the page is in the way.
@@ -298,7 +322,7 @@ TEST_F(TutorialTest, TheFrameKeepsTheMaskWithinItsLimits) {
 
 // These two play through every page of the tutorial, so they need them all.
 
-TEST_F(TutorialTest, DISABLED_ANewPlayerIsLedThroughEveryLessonByTheArrowAlone) {
+TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryLessonByTheArrowAlone) {
     load();
     tap("StartBt");
     hold("PROLOGUE", 10'000);
@@ -306,9 +330,10 @@ TEST_F(TutorialTest, DISABLED_ANewPlayerIsLedThroughEveryLessonByTheArrowAlone) 
     followTheTutorial(TutorialStep::FIRST_TUTORIAL_COMPLETE);
     EXPECT_EQ(savedProgress(), 704);
     EXPECT_EQ(player().name, "ねこ");
-    quit();
 
-    play(accounts.atProgress(801));
+    // The bar's second quest is free play: the wheat it asks for is handed over rather than gathered.
+    accounts.giveItem(guid(), accounts.id("こがね麦"), 2);
+    clearTheSecondQuest();
     followTheTutorial(TutorialStep::MAKE_SYMBOL_COMPLETE);
     settle();
     EXPECT_EQ(savedProgress(), 1299);
