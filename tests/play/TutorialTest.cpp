@@ -124,6 +124,25 @@ protected:
         waitForStep(TutorialStep::SECOND_TUTORIAL_READY, 20'000);
     }
 
+    /// From an empty data folder to the end of the last lesson.
+    void playTheWholeTutorial() {
+        load();
+        tap("StartBt");
+        hold("PROLOGUE", 10'000);
+        waitForStep(1, 60'000);
+        followTheTutorial(TutorialStep::FIRST_TUTORIAL_COMPLETE);
+        EXPECT_EQ(savedProgress(), 704);
+        EXPECT_EQ(player().name, "ねこ");
+
+        // The bar's second quest is free play: the wheat it asks for is handed over rather than gathered.
+        accounts.giveItem(guid(), accounts.id("こがね麦"), 2);
+        clearTheSecondQuest();
+        followTheTutorial(TutorialStep::MAKE_SYMBOL_COMPLETE);
+        settle();
+        EXPECT_EQ(savedProgress(), 1299);
+        expectClientEqualsServer();
+    }
+
     /// A tap on the mask, where nothing of the page is in the way.
     void tapTheMask() { tapAt({360, 640}); }
 
@@ -323,21 +342,12 @@ TEST_F(TutorialTest, TheFrameKeepsTheMaskWithinItsLimits) {
 // These two play through every page of the tutorial, so they need them all.
 
 TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryLessonByTheArrowAlone) {
-    load();
-    tap("StartBt");
-    hold("PROLOGUE", 10'000);
-    waitForStep(1, 60'000);
-    followTheTutorial(TutorialStep::FIRST_TUTORIAL_COMPLETE);
-    EXPECT_EQ(savedProgress(), 704);
-    EXPECT_EQ(player().name, "ねこ");
+    playTheWholeTutorial();
+}
 
-    // The bar's second quest is free play: the wheat it asks for is handed over rather than gathered.
-    accounts.giveItem(guid(), accounts.id("こがね麦"), 2);
-    clearTheSecondQuest();
-    followTheTutorial(TutorialStep::MAKE_SYMBOL_COMPLETE);
-    settle();
-    EXPECT_EQ(savedProgress(), 1299);
-    expectClientEqualsServer();
+TEST_F(TutorialTest, AnswersSecondsLateLeadNoLessonAstray) {
+    link.setLatency(2'000);
+    playTheWholeTutorial();
 }
 
 TEST_F(TutorialTest, DISABLED_ARestartAtAnySavedProgressLeadsOnToTheEnd) {

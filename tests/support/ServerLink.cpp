@@ -86,7 +86,9 @@ ServerLink::Meddling ServerLink::takeMeddling(const std::string& callName) {
     const auto found =
         std::ranges::find_if(meddlings, [&](const Meddling& next) { return answersTo(callName, next.name); });
     if (found == meddlings.end()) {
-        return {};
+        Meddling none;
+        none.delay = latency;
+        return none;
     }
     Meddling taken = std::move(*found);
     meddlings.erase(found);

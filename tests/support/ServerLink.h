@@ -48,6 +48,8 @@ public:
     // The server handles these calls, and something happens to the answer.
 
     void delayNext(std::string_view name, double milliseconds);
+    /// How late every answer arrives that is not meddled with otherwise.
+    void setLatency(double milliseconds) { latency = milliseconds; }
     /// Keeps the answer back until `release`.
     void holdNext(std::string_view name);
     void release();
@@ -83,6 +85,7 @@ private:
     std::vector<Call> sent;
     std::deque<Meddling> meddlings;
     std::vector<platform::Callback<>> held;
+    double latency = LATENCY_MS;
 };
 
 } // namespace support
