@@ -339,8 +339,6 @@ TEST_F(TutorialTest, TheFrameKeepsTheMaskWithinItsLimits) {
     EXPECT_EQ(tutorial().step, TutorialStep::MAKE_SYMBOL_FINISH) << "a tap on the mask did nothing";
 }
 
-// These two play through every page of the tutorial, so they need them all.
-
 TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryLessonByTheArrowAlone) {
     playTheWholeTutorial();
 }
@@ -350,7 +348,7 @@ TEST_F(TutorialTest, AnswersSecondsLateLeadNoLessonAstray) {
     playTheWholeTutorial();
 }
 
-TEST_F(TutorialTest, DISABLED_ARestartAtAnySavedProgressLeadsOnToTheEnd) {
+TEST_F(TutorialTest, ARestartAtAnySavedProgressLeadsOnToTheEnd) {
     const int saved[] = {201, 202, 203, 301, 302, 303, 304, 305, 402, 403, 404, 405,  406,  407,  501,
                          502, 601, 603, 604, 701, 702, 703, 704, 801, 901, 902, 1004, 1005, 1101, 1201};
     for (const int progress : saved) {
