@@ -2,6 +2,8 @@
 #include "Budget.h"
 #include "FieldBudget.h"
 #include "SpriteBudget.h"
+#include "TourBudget.h"
+#include "WindowBudget.h"
 
 #include <string_view>
 #include <vector>
@@ -17,8 +19,11 @@ struct Group {
 
 /// Measures every group of budgets, or only the one named as the argument.
 int main(int argc, char** argv) {
-    const std::vector<Group> groups = {
-        {"sprites", bench::measureSprites}, {"amf", bench::measureAmf}, {"field", bench::measureField}};
+    const std::vector<Group> groups = {{"window", bench::measureWindow},
+                                       {"sprites", bench::measureSprites},
+                                       {"amf", bench::measureAmf},
+                                       {"field", bench::measureField},
+                                       {"tour", bench::measureTour}};
     bench::Report report;
     for (const Group& group : groups) {
         if (argc < 2 || group.name == argv[1]) {

@@ -1,0 +1,228 @@
+#include "WindowBudget.h"
+
+#include "game/core/Application.h"
+#include "game/core/GameConfig.h"
+#include "game/core/Settings.h"
+#include "game/view/systemui/Splash.h"
+#include "platform/base/Loop.h"
+#include "platform/display/DrawList.h"
+#include "platform/display/Stage.h"
+#include "platform/host/Renderer.h"
+#include "platform/host/Window.h"
+#include "platform/host/WindowHost.h"
+#include "server/GameServer.h"
+#include "server/HttpServer.h"
+
+#include <SDL.h>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using game::GameConfig;
+
+constexpr double SETTLE_S = 1;
+constexpr double MEASURE_S = 4;
+constexpr int BARE_FRAMES = 30;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// The most memory this process has held, in megabytes.
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(6)) / 1024;
+        }
+    }
+    throw std::runtime_error("The process's peak memory cannot be read.");
+}
+
+/// Processor seconds used so far by all of this process's threads.
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Runs `measure` in a child process of its own, so that its peak memory is its own, and gives what it found.
+template <size_t N>
+std::array<double, N> inChild(std::array<double, N> (*measure)()) {
+    std::fflush(stdout);
+    std::array<int, 2> pipeEnds{};
+    if (pipe(pipeEnds.data()) != 0) {
+        throw std::runtime_error("No pipe for the child's figures.");
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        int code = 0;
+        try {
+            const auto figures = measure();
+            code = write(pipeEnds[1], figures.data(), sizeof(figures)) == sizeof(figures) ? 0 : 1;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "bench: %s\n", error.what());
+            code = 1;
+        }
+        _exit(code);
+    }
+    close(pipeEnds[1]);
+    std::array<double, N> figures{};
+    const bool read = ::read(pipeEnds[0], figures.data(), sizeof(figures)) == sizeof(figures);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("A measuring process failed.");
+    }
+    return figures;
+}
+
+/// The window that the game would open, showing nothing for a while.
+std::array<double, 1> bareWindow() {
+    platform::Window window("bare", 720, 1280);
+    const platform::DrawList nothing;
+    for (int frame = 0; frame < BARE_FRAMES; ++frame) {
+        window.show(nothing);
+        SDL_PumpEvents();
+    }
+    return {peakMegabytes()};
+}
+
+/// Follows the launched game from frame to frame: the splash's end, then a spell minimised, then one asleep.
+class Watcher : public platform::Object {
+public:
+    enum class Phase { LOADING, MINIMISED, RESTORED, ASLEEP, DONE };
+
+    Watcher(platform::WindowHost& host, Clock::time_point launched) : host(host), launched(launched) {}
+
+    void onFrame() {
+        const double inPhase = secondsSince(phaseStart);
+        switch (phase) {
+        case Phase::LOADING:
+            if (GameConfig::splash != nullptr && GameConfig::splash->isLoadingEnd) {
+                launchSeconds = secondsSince(launched);
+                SDL_HideWindow(SDL_GL_GetCurrentWindow());
+                next(Phase::MINIMISED);
+            }
+            return;
+        case Phase::MINIMISED:
+            if (measure(inPhase, minimisedShare)) {
+                SDL_ShowWindow(SDL_GL_GetCurrentWindow());
+                next(Phase::RESTORED);
+            }
+            return;
+        case Phase::RESTORED:
+            if (inPhase >= SETTLE_S) {
+                // As if nobody had touched the screen for as long as it takes to fall asleep.
+                GameConfig::lastTouchTime = platform::Loop::now() - GameConfig::sleepTime - 1;
+                next(Phase::ASLEEP);
+            }
+            return;
+        case Phase::ASLEEP:
+            if (measure(inPhase, asleepShare)) {
+                next(Phase::DONE);
+                host.exit();
+            }
+            return;
+        case Phase::DONE:
+            return;
+        }
+    }
+
+    double launchSeconds = 0;
+    double minimisedShare = 0;
+    double asleepShare = 0;
+    Phase phase = Phase::LOADING;
+
+private:
+    void next(Phase coming) {
+        phase = coming;
+        phaseStart = Clock::now();
+        measuring = false;
+    }
+
+    /// After a second to settle, the share of a core used over the measuring time; true once that is over.
+    bool measure(double inPhase, double& share) {
+        if (inPhase < SETTLE_S) {
+            return false;
+        }
+        if (!measuring) {
+            measuring = true;
+            measureStart = Clock::now();
+            processorAtStart = processorSeconds();
+            return false;
+        }
+        const double elapsed = secondsSince(measureStart);
+        if (elapsed < MEASURE_S) {
+            return false;
+        }
+        share = (processorSeconds() - processorAtStart) / elapsed * 100;
+        return true;
+    }
+
+    platform::WindowHost& host;
+    Clock::time_point launched;
+    Clock::time_point phaseStart = Clock::now();
+    Clock::time_point measureStart;
+    double processorAtStart = 0;
+    bool measuring = false;
+};
+
+/// The program as the player starts it, with its own stand-in server over HTTP and a fresh data folder.
+std::array<double, 4> launchedGame() {
+    const auto launched = Clock::now();
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("talvessa-bench-" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::array<double, 4> figures{};
+    {
+        game::Settings settings;
+        server::GameServer standIn(server::GameServer::Options{
+            TALVESSA_RESOURCES, data / server::GameServer::DATABASE_NAME, settings.initialToken});
+        const server::HttpServer gateway(standIn);
+        settings.productionAddress = settings.developmentAddress = gateway.get_baseAddress();
+
+        platform::WindowHost host(platform::HostSetup{TALVESSA_RESOURCES, data}, "Talvessa");
+        const game::Application application(settings);
+        const auto watcher = platform::make<Watcher>(host, launched);
+        host.get_nativeStage()->addEventListener(platform::Event::ENTER_FRAME,
+                                                 platform::bind(watcher.get(), &Watcher::onFrame));
+        host.run();
+        if (watcher->phase != Watcher::Phase::DONE) {
+            throw std::runtime_error("The game ended before it was measured.");
+        }
+        figures = {watcher->launchSeconds, watcher->minimisedShare, watcher->asleepShare, peakMegabytes()};
+    }
+    std::filesystem::remove_all(data);
+    return figures;
+}
+
+} // namespace
+
+void measureWindow(Report& report) {
+    const auto [bare] = inChild(bareWindow);
+    const auto [launch, minimised, asleep, peak] = inChild(launchedGame);
+    report.add("launch to the start button, real window", launch, 2, "s");
+    report.add("processor use minimised", minimised, 1, "%core");
+    report.add("processor use asleep", asleep, 1, "%core");
+    report.add("peak memory over a bare window (" + std::to_string(static_cast<int>(bare)) + " MB)", peak - bare, 250,
+               "MB");
+}
+
+} // namespace bench
