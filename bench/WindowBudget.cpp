@@ -2,7 +2,9 @@
 
 #include "game/core/Application.h"
 #include "game/core/GameConfig.h"
+#include "game/core/GameLogic.h"
 #include "game/core/Settings.h"
+#include "game/core/Starter.h"
 #include "game/view/systemui/Splash.h"
 #include "platform/base/Loop.h"
 #include "platform/display/DrawList.h"
@@ -10,8 +12,10 @@
 #include "platform/host/Renderer.h"
 #include "platform/host/Window.h"
 #include "platform/host/WindowHost.h"
+#include "platform/store/LocalStore.h"
 #include "server/GameServer.h"
 #include "server/HttpServer.h"
+#include "support/Accounts.h"
 
 #include <SDL.h>
 #include <array>
@@ -34,6 +38,7 @@ using game::GameConfig;
 
 constexpr double SETTLE_S = 1;
 constexpr double MEASURE_S = 4;
+constexpr double ENTERING_S = 5;
 constexpr int BARE_FRAMES = 30;
 
 double secondsSince(Clock::time_point start) {
@@ -103,10 +108,40 @@ std::array<double, 1> bareWindow() {
     return {peakMegabytes()};
 }
 
-/// Follows the launched game from frame to frame: the splash's end, then a spell minimised, then one asleep.
+/// A click of the left button in the middle of the window, as the window system would send it.
+void clickTheMiddle() {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion = {.type = type, .windowID = SDL_GetWindowID(window), .x = width / 2, .y = height / 2};
+        } else {
+            event.button = {.type = type,
+                            .windowID = SDL_GetWindowID(window),
+                            .button = SDL_BUTTON_LEFT,
+                            .state = static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
+                            .clicks = 1,
+                            .x = width / 2,
+                            .y = height / 2};
+        }
+        SDL_PushEvent(&event);
+    }
+}
+
+/// As if nobody had touched the screen for as long as it takes to fall asleep.
+void fallAsleep() {
+    GameConfig::lastTouchTime = platform::Loop::now() - GameConfig::sleepTime - 1;
+}
+
+/// Follows the launched game from frame to frame: the splash's end, a spell asleep on the start screen, then at home
+/// a spell minimised and one asleep.
 class Watcher : public platform::Object {
 public:
-    enum class Phase { LOADING, MINIMISED, RESTORED, ASLEEP, DONE };
+    enum class Phase { LOADING, ASLEEP_AT_START, WAKING, ENTERING, MINIMISED, RESTORED, ASLEEP_AT_HOME, DONE };
 
     Watcher(platform::WindowHost& host, Clock::time_point launched) : host(host), launched(launched) {}
 
@@ -116,6 +151,24 @@ public:
         case Phase::LOADING:
             if (GameConfig::splash != nullptr && GameConfig::splash->isLoadingEnd) {
                 launchSeconds = secondsSince(launched);
+                fallAsleep();
+                next(Phase::ASLEEP_AT_START);
+            }
+            return;
+        case Phase::ASLEEP_AT_START:
+            if (measure(inPhase, asleepAtStartShare)) {
+                clickTheMiddle();
+                next(Phase::WAKING);
+            }
+            return;
+        case Phase::WAKING:
+            if (inPhase >= SETTLE_S) {
+                clickTheMiddle();
+                next(Phase::ENTERING);
+            }
+            return;
+        case Phase::ENTERING:
+            if (GameConfig::gameLogic->nowMode == game::ModeType::HOME && inPhase >= ENTERING_S) {
                 SDL_HideWindow(SDL_GL_GetCurrentWindow());
                 next(Phase::MINIMISED);
             }
@@ -128,13 +181,12 @@ public:
             return;
         case Phase::RESTORED:
             if (inPhase >= SETTLE_S) {
-                // As if nobody had touched the screen for as long as it takes to fall asleep.
-                GameConfig::lastTouchTime = platform::Loop::now() - GameConfig::sleepTime - 1;
-                next(Phase::ASLEEP);
+                fallAsleep();
+                next(Phase::ASLEEP_AT_HOME);
             }
             return;
-        case Phase::ASLEEP:
-            if (measure(inPhase, asleepShare)) {
+        case Phase::ASLEEP_AT_HOME:
+            if (measure(inPhase, asleepAtHomeShare)) {
                 next(Phase::DONE);
                 host.exit();
             }
@@ -145,8 +197,9 @@ public:
     }
 
     double launchSeconds = 0;
+    double asleepAtStartShare = 0;
     double minimisedShare = 0;
-    double asleepShare = 0;
+    double asleepAtHomeShare = 0;
     Phase phase = Phase::LOADING;
 
 private:
@@ -184,13 +237,13 @@ private:
 };
 
 /// The program as the player starts it, with its own stand-in server over HTTP and a fresh data folder.
-std::array<double, 4> launchedGame() {
+std::array<double, 5> launchedGame() {
     const auto launched = Clock::now();
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("talvessa-bench-" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
-    std::array<double, 4> figures{};
+    std::array<double, 5> figures{};
     {
         game::Settings settings;
         server::GameServer standIn(server::GameServer::Options{
@@ -207,7 +260,8 @@ std::array<double, 4> launchedGame() {
         if (watcher->phase != Watcher::Phase::DONE) {
             throw std::runtime_error("The game ended before it was measured.");
         }
-        figures = {watcher->launchSeconds, watcher->minimisedShare, watcher->asleepShare, peakMegabytes()};
+        figures = {watcher->launchSeconds, watcher->asleepAtStartShare, watcher->minimisedShare,
+                   watcher->asleepAtHomeShare, peakMegabytes()};
     }
     std::filesystem::remove_all(data);
     return figures;
@@ -217,10 +271,11 @@ std::array<double, 4> launchedGame() {
 
 void measureWindow(Report& report) {
     const auto [bare] = inChild(bareWindow);
-    const auto [launch, minimised, asleep, peak] = inChild(launchedGame);
+    const auto [launch, asleepAtStart, minimised, asleepAtHome, peak] = inChild(launchedGame);
     report.add("launch to the start button, real window", launch, 2, "s");
-    report.add("processor use minimised", minimised, 1, "%core");
-    report.add("processor use asleep", asleep, 1, "%core");
+    report.add("processor use asleep on the start screen", asleepAtStart, 1, "%core");
+    report.add("processor use minimised at home", minimised, 1, "%core");
+    report.add("processor use asleep at home", asleepAtHome, 1, "%core");
     report.add("peak memory over a bare window (" + std::to_string(static_cast<int>(bare)) + " MB)", peak - bare, 250,
                "MB");
 }

@@ -4,8 +4,8 @@
 
 namespace bench {
 
-/// The real program in a real window, each in a process of its own: launch time, processor use while minimised and
-/// asleep, and peak memory beside that of a bare window.
+/// The real program in a real window, in a process of its own: launch time, processor use asleep on the start
+/// screen, minimised at home and asleep at home, and peak memory beside that of a bare window in another process.
 void measureWindow(Report& report);
 
 } // namespace bench
