@@ -168,7 +168,13 @@ public:
             }
             return;
         case Phase::ENTERING:
-            if (GameConfig::gameLogic->nowMode == game::ModeType::HOME && inPhase >= ENTERING_S) {
+            // The splash lets go of its pictures once the start tap has closed it.
+            if (GameConfig::splash->get_numChildren() > 0) {
+                if (inPhase >= SETTLE_S) {
+                    clickTheMiddle();
+                    next(Phase::ENTERING);
+                }
+            } else if (GameConfig::gameLogic->nowMode == game::ModeType::HOME && inPhase >= ENTERING_S) {
                 SDL_HideWindow(SDL_GL_GetCurrentWindow());
                 next(Phase::MINIMISED);
             }
