@@ -22,7 +22,7 @@ ChangeNumberTextBox::ChangeNumberTextBox(Sprite* textParent, Sprite* colorParent
     if (type == IconType::RUCK) {
         icon->moveTo(4, 0);
     }
-    beforNumText = PartsManager::addTextBox(textLayer, 33, -3, 100, size, size, colorBefore);
+    beforNumText = PartsManager::addTextBox(textLayer, 33, -3, 100, size, size, colorA);
     arrow = PartsManager::addSprite(textLayer, 66, 0);
     arrowOrange = PartsManager::addMark(arrow, 0, 4, IconCharacterType::TextArrowOrange, false);
     // Never shown: every change is drawn with the orange arrow.
