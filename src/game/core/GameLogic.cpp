@@ -152,6 +152,16 @@ void GameLogic::resultError(const Value& answer) {
         "正しいデータを取得できませんでした。\n" + error + "\nゲームを起動しなおしてください。", false);
 }
 
+bool GameLogic::takeReloadedStatus(const ServiceResult& answer) {
+    if (!answer.succeeded()) {
+        resultError(answer);
+        return false;
+    }
+    GameConfig::userData->status->setData(answer);
+    PageManager::waitWindow->wait(false);
+    return true;
+}
+
 void GameLogic::alert(const std::string& message, const Value& /*extra*/) {
     hideBusyIndicator();
     GameConfig::systemAlert->setAlert(message, false, false);

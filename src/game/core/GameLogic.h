@@ -41,6 +41,9 @@ public:
     void connectionError(const Value& code);
     /// A refusal that the game cannot go on from.
     void resultError(const Value& answer);
+    /// Takes a reloaded player status: stores it and hides the busy indicator, or on a refusal calls `resultError`.
+    /// Returns whether the status was taken.
+    bool takeReloadedStatus(const ServiceResult& answer);
     /// A message whose OK lets a held queue move on.
     void alert(const std::string& message, const Value& extra = {});
     /// `endDate` is in seconds since the Unix epoch.

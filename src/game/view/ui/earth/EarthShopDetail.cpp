@@ -127,13 +127,7 @@ bool EarthShopDetail::onStageServiceBuyResult(const ServiceResult& answer) {
 }
 
 bool EarthShopDetail::onHomeServiceGetPlayerStatusResult(const ServiceResult& answer) {
-    if (!answer.succeeded()) {
-        GameConfig::gameLogic->resultError(answer);
-        return false;
-    }
-    GameConfig::userData->status->setData(answer);
-    PageManager::waitWindow->wait(false);
-    return true;
+    return GameConfig::gameLogic->takeReloadedStatus(answer);
 }
 
 void EarthShopDetail::onCancel() {

@@ -187,13 +187,7 @@ bool MailDetail::onHomeServiceGetPlayerItemBoxResult(const ServiceResult& answer
 }
 
 bool MailDetail::onHomeServiceGetPlayerStatusResult(const ServiceResult& answer) {
-    if (!answer.succeeded()) {
-        GameConfig::gameLogic->resultError(answer);
-        return false;
-    }
-    GameConfig::userData->status->setData(answer);
-    PageManager::waitWindow->wait(false);
-    return true;
+    return GameConfig::gameLogic->takeReloadedStatus(answer);
 }
 
 void MailDetail::onBackPage() {

@@ -254,13 +254,7 @@ bool MailList::onHomeServiceGetPlayerItemBoxResult(const ServiceResult& answer) 
 }
 
 bool MailList::onHomeServiceGetPlayerStatusResult(const ServiceResult& answer) {
-    if (!answer.succeeded()) {
-        GameConfig::gameLogic->resultError(answer);
-        return false;
-    }
-    GameConfig::userData->status->setData(answer);
-    PageManager::waitWindow->wait(false);
-    return true;
+    return GameConfig::gameLogic->takeReloadedStatus(answer);
 }
 
 void MailList::onClosePage() {
