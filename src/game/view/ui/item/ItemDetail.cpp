@@ -154,53 +154,60 @@ void ItemDetail::setData(const Ref<BaseData>& record, int grade) {
     case ItemType::Item:
         drawItem();
         break;
-    case ItemType::Recipe: {
-        labelPlace->set_visible(false);
-        itemNumText->set_visible(false);
-        idText->set_visible(false);
-        starImage->set_visible(false);
-        alert->set_visible(false);
-        materialLabel->set_visible(true);
-        icon = make<IconRecipe>(this, 60, 318);
-        itemText->setData(shown->name);
-        // A recipe has no number or count, so its name and text move up beside the picture.
-        itemText->moveTo(180, 348);
-        explanationText->set_y(PLACE_Y);
-        const auto& recipe = static_cast<const RecipeData&>(*shown);
-        recipeList(&recipe.materials);
+    case ItemType::Recipe:
+        drawRecipe();
         break;
-    }
-    default: {
-        const bool card = shown->itemType == ItemType::Card;
-        const double width = card ? CARD_WIDTH : CommonPage::WIDTH;
-        const double left = (GameConfig::stageWidth - width) / 2;
-        layoutFrame(LOW_Y, width, LOW_HEIGHT);
-        labelPlace->set_visible(false);
-        starImage->set_visible(false);
-        idText->set_visible(false);
-        const double nameX = left + 140;
-        if (card) {
-            icon = make<IconCard>(this, left + 30, LOW_Y + 30, shown->rare, static_cast<const CardData&>(*shown).type);
-            closeBt->moveTo(CommonPage::MIDDLE_BUTTON_X, LOW_Y + LOW_BUTTON_Y);
-        } else {
-            icon = make<IconTool>(this, left + 30, LOW_Y + 30, shown->id);
-            closeBt->moveTo(left + 30, LOW_Y + LOW_BUTTON_Y);
-            useBt->moveTo(left + width - 180, LOW_Y + LOW_BUTTON_Y);
-            priceNumText->setNum(shown->buyPrice[0], IconType::SPICA);
-            priceNumText->moveTo(nameX + 200, LOW_Y + LOW_NAME_Y + 50);
-            priceNumText->set_visible(true);
-            useBt->set_visible(true);
-            useBt->set_isEnabled(canUse());
-        }
-        itemText->setData(shown->name);
-        itemText->moveTo(nameX, LOW_Y + LOW_NAME_Y);
-        itemNumText->moveTo(nameX, LOW_Y + LOW_NAME_Y + 50);
-        itemNumText->setNum(shown->num[star], IconType::ITEM);
-        explanationText->moveTo(CommonPage::LEFT, LOW_Y + LOW_EXPLANATION_Y);
+    default:
+        drawLow();
         break;
-    }
     }
     sellPlate->set_visible(false);
+}
+
+void ItemDetail::drawRecipe() {
+    labelPlace->set_visible(false);
+    itemNumText->set_visible(false);
+    idText->set_visible(false);
+    starImage->set_visible(false);
+    alert->set_visible(false);
+    materialLabel->set_visible(true);
+    icon = make<IconRecipe>(this, 60, 318);
+    itemText->setData(data->name);
+    // A recipe has no number or count, so its name and text move up beside the picture.
+    itemText->moveTo(180, 348);
+    explanationText->set_y(PLACE_Y);
+    const auto& recipe = static_cast<const RecipeData&>(*data);
+    recipeList(&recipe.materials);
+}
+
+// A card or a tool: a lower, narrower frame with the name beside the picture.
+void ItemDetail::drawLow() {
+    const bool card = data->itemType == ItemType::Card;
+    const double width = card ? CARD_WIDTH : CommonPage::WIDTH;
+    const double left = (GameConfig::stageWidth - width) / 2;
+    layoutFrame(LOW_Y, width, LOW_HEIGHT);
+    labelPlace->set_visible(false);
+    starImage->set_visible(false);
+    idText->set_visible(false);
+    const double nameX = left + 140;
+    if (card) {
+        icon = make<IconCard>(this, left + 30, LOW_Y + 30, data->rare, static_cast<const CardData&>(*data).type);
+        closeBt->moveTo(CommonPage::MIDDLE_BUTTON_X, LOW_Y + LOW_BUTTON_Y);
+    } else {
+        icon = make<IconTool>(this, left + 30, LOW_Y + 30, data->id);
+        closeBt->moveTo(left + 30, LOW_Y + LOW_BUTTON_Y);
+        useBt->moveTo(left + width - 180, LOW_Y + LOW_BUTTON_Y);
+        priceNumText->setNum(data->buyPrice[0], IconType::SPICA);
+        priceNumText->moveTo(nameX + 200, LOW_Y + LOW_NAME_Y + 50);
+        priceNumText->set_visible(true);
+        useBt->set_visible(true);
+        useBt->set_isEnabled(canUse());
+    }
+    itemText->setData(data->name);
+    itemText->moveTo(nameX, LOW_Y + LOW_NAME_Y);
+    itemNumText->moveTo(nameX, LOW_Y + LOW_NAME_Y + 50);
+    itemNumText->setNum(data->num[star], IconType::ITEM);
+    explanationText->moveTo(CommonPage::LEFT, LOW_Y + LOW_EXPLANATION_Y);
 }
 
 void ItemDetail::drawItem() {

@@ -69,6 +69,8 @@ public:
 private:
     void layoutFrame(double y, double width, double height);
     void drawItem();
+    void drawRecipe();
+    void drawLow();
     void drawPlaces();
     bool canUse() const;
     void closeAndClearSelection();
