@@ -57,6 +57,10 @@ public:
     void onChangeEarth();
     void arriveEarth();
     void idlingOff();
+    /// Holds or frees the field's enemies while a page covers it; nothing happens when no field is built.
+    void pauseEnemies(bool value);
+    /// The same for the enemies and the player's figure together.
+    void pauseField(bool value);
     void earthOpeningAnimation();
     void returnHome();
 

@@ -112,6 +112,19 @@ void GameLogic::arriveEarth() {
     }
 }
 
+void GameLogic::pauseEnemies(bool value) {
+    if (GameConfig::fieldMap) {
+        GameConfig::fieldMap->enemyPause(value);
+    }
+}
+
+void GameLogic::pauseField(bool value) {
+    if (GameConfig::fieldMap) {
+        GameConfig::fieldMap->enemyPause(value);
+        GameConfig::fieldMap->playerPause(value);
+    }
+}
+
 void GameLogic::idlingOff() {
     GameConfig::fieldMap->set_isIdling(false);
 }

@@ -24,13 +24,6 @@ namespace {
 
 constexpr double FRAME_Y = 300;
 
-void pauseField(bool value) {
-    if (GameConfig::fieldMap) {
-        GameConfig::fieldMap->enemyPause(value);
-        GameConfig::fieldMap->playerPause(value);
-    }
-}
-
 } // namespace
 
 void EarthGridInfo::init() {
@@ -46,7 +39,7 @@ void EarthGridInfo::init() {
 }
 
 void EarthGridInfo::loadData(const Ref<Node>& node, const std::vector<Ref<FriendInformation>>& players) {
-    pauseField(true);
+    GameConfig::gameLogic->pauseField(true);
     if (!initFlag) {
         init();
     }
@@ -99,7 +92,7 @@ void EarthGridInfo::onClosePage() {
 void EarthGridInfo::pageEnd() {
     friendPage->clearItems();
     gridPage->clearItems();
-    pauseField(false);
+    GameConfig::gameLogic->pauseField(false);
 }
 
 } // namespace game

@@ -26,12 +26,6 @@ constexpr double FRAME_Y = 310;
 /// Inside the frame, where the tutorial points at OK.
 constexpr double BUTTON_Y = 1033;
 
-void pauseEnemies(bool value) {
-    if (GameConfig::fieldMap) {
-        GameConfig::fieldMap->enemyPause(value);
-    }
-}
-
 } // namespace
 
 void EarthReturnDialog::init() {
@@ -52,7 +46,7 @@ void EarthReturnDialog::init() {
 }
 
 void EarthReturnDialog::loadPage(bool relord) {
-    pauseEnemies(true);
+    GameConfig::gameLogic->pauseEnemies(true);
     if (!initFlag) {
         init();
     }
@@ -81,7 +75,7 @@ bool EarthReturnDialog::onStageServiceGetTrunkResult(const ServiceResult& answer
 }
 
 void EarthReturnDialog::pageEnd() {
-    pauseEnemies(false);
+    GameConfig::gameLogic->pauseEnemies(false);
 }
 
 void EarthReturnDialog::changeTab(int selectId) {

@@ -46,12 +46,6 @@ bool isTutorialLocked() {
     return GameConfig::tutorial->step <= Tutorial::EarthFieldConstStep;
 }
 
-void pauseEnemies(bool value) {
-    if (GameConfig::fieldMap) {
-        GameConfig::fieldMap->enemyPause(value);
-    }
-}
-
 } // namespace
 
 void EarthRucksack::init() {
@@ -102,16 +96,16 @@ void EarthRucksack::loadPage(bool relord) {
         init();
     }
     isRelord = relord;
-    pauseEnemies(true);
+    GameConfig::gameLogic->pauseEnemies(true);
 }
 
 void EarthRucksack::pageEnd() {
-    pauseEnemies(false);
+    GameConfig::gameLogic->pauseEnemies(false);
 }
 
 void EarthRucksack::loadData(bool open, bool takuhai) {
     if (open) {
-        pauseEnemies(true);
+        GameConfig::gameLogic->pauseEnemies(true);
     }
     if (!initFlag) {
         init();

@@ -22,13 +22,6 @@ constexpr double FRAME_Y = 312;
 constexpr double FRAME_HEIGHT = 690;
 constexpr double PANEL_Y = 328;
 
-void pauseField(bool value) {
-    if (GameConfig::fieldMap) {
-        GameConfig::fieldMap->enemyPause(value);
-        GameConfig::fieldMap->playerPause(value);
-    }
-}
-
 } // namespace
 
 void ItemList::init() {
@@ -48,7 +41,7 @@ void ItemList::init() {
 
 void ItemList::loadPage(bool relord) {
     PageSubBase::loadPage(relord);
-    pauseField(true);
+    GameConfig::gameLogic->pauseField(true);
     if (!initFlag) {
         init();
     }
@@ -208,7 +201,7 @@ void ItemList::pageEnd() {
         scrollPanel->clearItems();
         platesOf(nowTubId).clear();
     }
-    pauseField(false);
+    GameConfig::gameLogic->pauseField(false);
 }
 
 void ItemList::startOpenTransition() {

@@ -38,13 +38,6 @@ constexpr double MIN_CONTENT_HEIGHT = 300;
 constexpr double FRAME_EXTRA = 200;
 constexpr double OK_GAP = 80;
 
-void pauseField(bool value) {
-    if (GameConfig::fieldMap) {
-        GameConfig::fieldMap->enemyPause(value);
-        GameConfig::fieldMap->playerPause(value);
-    }
-}
-
 } // namespace
 
 void MailList::init() {
@@ -71,7 +64,7 @@ bool MailList::isGuidedStep() const {
 
 void MailList::loadPage(bool relord) {
     PageSubBase::loadPage(relord);
-    pauseField(true);
+    GameConfig::gameLogic->pauseField(true);
     if (!initFlag) {
         init();
     }
@@ -267,7 +260,7 @@ void MailList::onClosePage() {
 }
 
 void MailList::pageEnd() {
-    pauseField(false);
+    GameConfig::gameLogic->pauseField(false);
 }
 
 void MailList::startOpenTransition() {
