@@ -190,7 +190,9 @@ void MainView::drawTime() {
 // Main pages.
 
 void MainView::changePage(const Ref<PageBase>& page) {
-    const Ref<PageBase> target = page; // The argument may be one of the fields that change below.
+    // A copy: the argument may be one of the fields that change below.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const Ref<PageBase> target = page;
     pageContainer->settle();
     const Phase phase = pageContainer->get_phase();
     const bool isInLayer = is(target, pageContainer->get_page());
@@ -308,6 +310,8 @@ void MainView::onPageOpened() {
 // Sub pages. The layer, not `nowSubPage`, says which one is open: a main page may overwrite that field.
 
 void MainView::changeSubPage(const Ref<PageSubBase>& page) {
+    // A copy: the argument may be one of the fields that change below.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const Ref<PageSubBase> target = page;
     if (!subPageContainer->settle(bind(this, [this, target] { changeSubPage(target); }))) {
         return;
@@ -378,6 +382,8 @@ void MainView::overlaySubPage(const Ref<PageSubBase>& page) {
 }
 
 void MainView::closeSubPage(const Ref<PageSubBase>& next) {
+    // A copy: the argument may be one of the fields that change below.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const Ref<PageSubBase> target = next;
     if (!overlaySubPageContainer->settle(bind(this, [this, target] { closeSubPage(target); }))) {
         return;

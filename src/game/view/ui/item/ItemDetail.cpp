@@ -115,6 +115,7 @@ void ItemDetail::setData(const Ref<BaseData>& record, int grade) {
         init();
     }
     // The record is held first: it may come from a row that this very call frees.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const Ref<BaseData> shown = record;
     data = shown;
     star = grade;
