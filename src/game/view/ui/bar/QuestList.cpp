@@ -85,7 +85,7 @@ void QuestList::closeTransitionComplete() {
         scrollPanel->removeEventListener(MainView::CLOSE_TRANSITION_COMPLETE,
                                          bind(this, &QuestList::closeTransitionComplete));
     }
-    SwitchedPage::closeTransitionComplete();
+    PageSubBase::closeTransitionComplete();
 }
 
 void QuestList::openFast() {

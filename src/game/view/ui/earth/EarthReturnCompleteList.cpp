@@ -58,7 +58,8 @@ int EarthReturnCompleteList::setData(const std::vector<Ref<BaseData>>& itemList)
         for (int piece = 0; piece < record->num[BaseData::NORMAL]; ++piece) {
             const int index = static_cast<int>(rucksackItems.size());
             const double x = TILES_X + (index % COLUMNS) * PITCH_X;
-            const double y = (index / COLUMNS) * PITCH_Y;
+            const int row = index / COLUMNS;
+            const double y = row * PITCH_Y;
             const auto tile = make<EarthRucksackItem>();
             tile->frame = PartsManager::addImage(imageLayer, x, y, "CommonBtBlue120x180_n");
             tile->setData(record);

@@ -60,7 +60,7 @@ void EarthEffectIcon::setIcon(const Ref<IconBase>& newIcon, int count, int rarit
         return;
     }
     // Plain finds get the first glow, which plays once; the others loop.
-    const auto glow = static_cast<size_t>(rarityLevel(rarity) + 1);
+    const auto glow = static_cast<size_t>(rarityLevel(rarity)) + 1;
     isLoop = glow > 0;
     mc = clips[glow];
     PartsManager::place(this, mc, GLOW_OFFSET, GLOW_OFFSET);

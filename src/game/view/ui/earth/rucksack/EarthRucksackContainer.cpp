@@ -35,7 +35,8 @@ EarthRucksackContainer::EarthRucksackContainer(Sprite* parent, double x, double 
     frameButtonLayer2 = PartsManager::addSprite(this, 0, 0, false, true);
     for (int slot = 0; slot < 10; ++slot) {
         const double slotX = SLOTS_X + (slot % EarthRucksackPage::COLUMNS) * EarthRucksackPage::PITCH_X;
-        const double slotY = SLOTS_Y + (slot / EarthRucksackPage::COLUMNS) * EarthRucksackPage::PITCH_Y;
+        const int row = slot / EarthRucksackPage::COLUMNS;
+        const double slotY = SLOTS_Y + row * EarthRucksackPage::PITCH_Y;
         const auto onTap = bind(this, &EarthRucksackContainer::onCardClick);
         frameButtons[slot] = make<EarthRucksackToggleButton>(frameButtonLayer, slot, slotX, slotY, onTap);
         frameButtons2[slot] = make<EarthRucksackToggleButton>(frameButtonLayer2, slot, slotX, slotY, onTap, true);

@@ -15,7 +15,8 @@ EarthRucksackPage::EarthRucksackPage(Sprite* grid, double x, double y, bool frie
         const auto tile = make<EarthRucksackItem>(friendPage);
         tile->page = this;
         tile->x = (index % COLUMNS) * PITCH_X;
-        tile->y = (index / COLUMNS) * PITCH_Y;
+        const int row = index / COLUMNS;
+        tile->y = row * PITCH_Y;
         PartsManager::place(iconLayer, tile->iconLayer, tile->x, tile->y);
         PartsManager::place(textLayer, tile->textLayer, tile->x, tile->y);
         PartsManager::place(imageLayer, tile->imageLayer, tile->x, tile->y);

@@ -17,8 +17,9 @@ void EarthTileConfirm::build(const Layout& layout) {
     PageSubBase::init();
     PartsManager::add9ScaleFrame(this, 25, layout.frameY, 670, layout.frameHeight, "CommonFrameRed");
     for (int slot = 0; slot < layout.slots; ++slot) {
+        const int row = slot / EarthRucksackPage::COLUMNS;
         const Point place{layout.slotsX + (slot % EarthRucksackPage::COLUMNS) * EarthRucksackPage::PITCH_X,
-                          layout.slotsY + (slot / EarthRucksackPage::COLUMNS) * EarthRucksackPage::PITCH_Y};
+                          layout.slotsY + row * EarthRucksackPage::PITCH_Y};
         slotPlaces.push_back(place);
         slotFrames.push_back(PartsManager::addImage(this, place.x, place.y, "CommonBtBlue120x180_n", false));
     }
