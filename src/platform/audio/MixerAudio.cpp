@@ -72,7 +72,8 @@ class MixerAudio::EffectChannel final : public SoundChannel {
 public:
     EffectChannel(Ref<Sound> played, const Mix_Chunk& whole, int mixerVoice, double startMs, int times, double level)
         : SoundChannel(MAX_EFFECT_GAIN), sound(std::move(played)), samples(whole), voice(mixerVoice) {
-        const double frames = whole.alen / FRAME_BYTES;
+        const Uint32 wholeFrames = whole.alen / FRAME_BYTES;
+        const double frames = wholeFrames;
         const double firstFrame = std::clamp(startMs * FRAMES_PER_SECOND / 1000, 0.0, frames - 1);
         mixedBytes = static_cast<std::uint64_t>(firstFrame) * FRAME_BYTES;
         totalBytes = std::uint64_t{whole.alen} * std::max(times, 1);
@@ -91,7 +92,8 @@ private:
         const float gain = self.mixerGain;
         std::uint64_t at = self.mixedBytes;
         for (Sample& sample : std::span(static_cast<Sample*>(stream), size / sizeof(Sample))) {
-            const float wanted = at < self.totalBytes ? gain * source[at % self.samples.alen / sizeof(Sample)] : 0;
+            const std::size_t index = at % self.samples.alen / sizeof(Sample);
+            const float wanted = at < self.totalBytes ? gain * source[index] : 0;
             sample = static_cast<Sample>(std::clamp<float>(wanted, INT16_MIN, INT16_MAX));
             at += sizeof(Sample);
         }

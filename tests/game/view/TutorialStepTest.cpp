@@ -101,7 +101,7 @@ TEST(TutorialStepTest, OnlyTheMarkersShowNoText) {
 
 TEST(TutorialStepTest, TheArrowStopsJustShortOfTheGivenControls) {
     // These places are fixed by the pages' own layouts.
-    using namespace TutorialPlaces;
+    using namespace tutorial_places;
     EXPECT_EQ(TutorialPlace::above(65, BUTTON_WIDTH, 1033).x, GRID_INFO_CLOSE.x);
     EXPECT_EQ(TutorialPlace::above(65, BUTTON_WIDTH, 1033).y, GRID_INFO_CLOSE.y);
     EXPECT_EQ(TutorialPlace::above(505, BUTTON_WIDTH, 1033).x, RETURN_DIALOG_OK.x);

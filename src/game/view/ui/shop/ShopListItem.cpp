@@ -64,9 +64,10 @@ void ShopListItem::setObject(const Ref<BaseData>& record, int grade) {
     const bool tool = data->itemType == ItemType::Tool;
     bool drinkSoldOut = false;
     if (tool) {
-        if (id == GameConfig::TOOL_TRUNKITEM && status.itemTrunkLimit >= ConfigData::ITEM_LIMIT_VALUE) {
-            enabled = false;
-        } else if (id == GameConfig::TOOL_TRUNKCARD && status.cardTrunkLimit >= ConfigData::CARD_LIMIT_VALUE) {
+        const bool trunkFull =
+            (id == GameConfig::TOOL_TRUNKITEM && status.itemTrunkLimit >= ConfigData::ITEM_LIMIT_VALUE) ||
+            (id == GameConfig::TOOL_TRUNKCARD && status.cardTrunkLimit >= ConfigData::CARD_LIMIT_VALUE);
+        if (trunkFull) {
             enabled = false;
         } else if (id == GameConfig::TOOL_KAIHUKUA && boughtDrinkToday()) {
             enabled = false;

@@ -48,7 +48,7 @@ void Tutorial::secondTutorialNext() {
     maskPlate->set_visible(false);
     dropMailButton(&Tutorial::secondTutorialNext);
     MainView::instance->changeSubPage(PageManager::mailList);
-    pointAt(TutorialPlaces::MAIL_TOP_ROW, false);
+    pointAt(tutorial_places::MAIL_TOP_ROW, false);
 }
 
 void Tutorial::secondTutorialStart(bool replay) {
@@ -77,7 +77,7 @@ void Tutorial::laboListSelect(bool /*replay*/) {
 void Tutorial::laboRouletteSelectWait(bool /*replay*/) {
     enter(TutorialStep::LABO_ROULETTE_SELECT_WAIT);
     frameOff();
-    pointAt(TutorialPlaces::LABO_SYNTHESIS);
+    pointAt(tutorial_places::LABO_SYNTHESIS);
 }
 
 void Tutorial::laboRoulette(bool /*replay*/) {
@@ -107,7 +107,7 @@ void Tutorial::laboRouletteStartWait(bool /*replay*/) {
     enter(TutorialStep::LABO_ROULETTE_START_WAIT);
     PageManager::laboSynthesis->set_tutorial(step);
     frameOff();
-    pointAt(TutorialPlaces::ROULETTE_START);
+    pointAt(tutorial_places::ROULETTE_START);
 }
 
 void Tutorial::laboRouletteStart(bool /*replay*/) {
@@ -130,7 +130,7 @@ void Tutorial::laboRouletteComplete(bool replay) {
         return;
     }
     say(replay, 1005, false, DARK, true);
-    pointAt(TutorialPlaces::SYNTHESIS_RESULT_OK);
+    pointAt(tutorial_places::SYNTHESIS_RESULT_OK);
 }
 
 void Tutorial::secondTutorialEnd(bool /*replay*/) {
@@ -186,7 +186,7 @@ void Tutorial::onTutorialComplete() {
     PageManager::basic->showTransitionComplete();
     frameOff();
     maskPlate->set_visible(false);
-    pointAt(TutorialPlaces::MAIL_TOP_ROW);
+    pointAt(tutorial_places::MAIL_TOP_ROW);
 }
 
 void Tutorial::tutorialCompleteNext(bool /*replay*/) {
@@ -233,7 +233,7 @@ void Tutorial::tutorialMakeSymbolCheckItem01(bool /*replay*/) {
     enter(TutorialStep::MAKE_SYMBOL_CHECK_ITEM01);
     frameOff();
     PageManager::laboDetail->setArrow(0);
-    pointAt(TutorialPlaces::materialRow(0));
+    pointAt(tutorial_places::materialRow(0));
 }
 
 void Tutorial::tutorialMakeSymbolConfirmItem01(bool /*replay*/) {
@@ -246,13 +246,13 @@ void Tutorial::tutorialMakeSymbolReturn01(bool /*replay*/) {
     enter(TutorialStep::MAKE_SYMBOL_RETURN01);
     frameOff();
     PageManager::laboDetail->setReturnArrow();
-    pointAt(TutorialPlaces::LABO_DETAIL_BACK);
+    pointAt(tutorial_places::LABO_DETAIL_BACK);
 }
 
 void Tutorial::tutorialMakeSymbolCheckItem02(bool /*replay*/) {
     enter(TutorialStep::MAKE_SYMBOL_CHECK_ITEM02);
     PageManager::laboDetail->setArrow(1);
-    pointAt(TutorialPlaces::materialRow(1));
+    pointAt(tutorial_places::materialRow(1));
 }
 
 void Tutorial::tutorialMakeSymbolConfirmItem02(bool /*replay*/) {
@@ -265,7 +265,7 @@ void Tutorial::tutorialMakeSymbolReturn02(bool /*replay*/) {
     enter(TutorialStep::MAKE_SYMBOL_RETURN02);
     frameOff();
     PageManager::laboDetail->setReturnArrow();
-    pointAt(TutorialPlaces::LABO_DETAIL_BACK);
+    pointAt(tutorial_places::LABO_DETAIL_BACK);
 }
 
 void Tutorial::tutorialMakeSymbol03(bool /*replay*/) {

@@ -134,7 +134,7 @@ void Tutorial::liftMailButton(void (Tutorial::*onPress)()) {
     header.mailNewMark->set_visible(true);
     header.mailBt->switchCallBack = true;
     header.mailBt->addEventListener(Event::TRIGGERED, bind(this, onPress));
-    pointAt(TutorialPlaces::MAIL_BUTTON);
+    pointAt(tutorial_places::MAIL_BUTTON);
 }
 
 void Tutorial::dropMailButton(void (Tutorial::*onPress)()) {
@@ -186,18 +186,18 @@ void Tutorial::step02() {
     maskPlate->set_visible(false);
     dropMailButton(&Tutorial::step02);
     MainView::instance->changeSubPage(PageManager::mailList);
-    pointAt(TutorialPlaces::MAIL_TOP_ROW, false);
+    pointAt(tutorial_places::MAIL_TOP_ROW, false);
 }
 
 void Tutorial::step03(bool /*replay*/) {
     enter(3);
-    pointAtButton(PageManager::mailDetail, "CommonBtOk", TutorialPlaces::MAIL_DETAIL_OK);
+    pointAtButton(PageManager::mailDetail, "CommonBtOk", tutorial_places::MAIL_DETAIL_OK);
 }
 
 void Tutorial::step04(bool /*replay*/) {
     enter(4);
     // On the list itself, which the back button closes.
-    pointAtButton(PageManager::mailList, "CommonBtGoBack", TutorialPlaces::MAIL_LIST_BACK);
+    pointAtButton(PageManager::mailList, "CommonBtGoBack", tutorial_places::MAIL_LIST_BACK);
     const Point place = PageManager::mailList->globalToLocal(localToGlobal({arrow->get_x(), arrow->get_y()}));
     arrow->set(PageManager::mailList, place.x, place.y, 1, true);
 }
@@ -253,13 +253,13 @@ void Tutorial::step13(bool /*replay*/) {
 void Tutorial::step14(bool /*replay*/) {
     enter(14);
     PageManager::ship->set_tutorial(step);
-    pointAt(TutorialPlaces::STAGE_SELECTOR, false);
+    pointAt(tutorial_places::STAGE_SELECTOR, false);
 }
 
 void Tutorial::earthStarting(bool /*replay*/) {
     enter(TutorialStep::EARTH_STARTING);
     PageManager::ship->set_tutorial(step);
-    pointAt(TutorialPlaces::STAGE_SELECTOR, false);
+    pointAt(tutorial_places::STAGE_SELECTOR, false);
 }
 
 void Tutorial::onEarthArrive() {
@@ -302,12 +302,12 @@ void Tutorial::earthGridInfo(bool replay) {
     }
     enter(TutorialStep::EARTH_GRID_INFO);
     say(replay, 304, false, MessageFrame::DEFAULT_PLATE_ALPHA, true);
-    pointAt(TutorialPlaces::GRID_INFO_CLOSE);
+    pointAt(tutorial_places::GRID_INFO_CLOSE);
 }
 
 void Tutorial::earthMoveSelect(bool /*replay*/) {
     enter(TutorialStep::EARTH_MOVE_SELECT);
-    pointAt(TutorialPlaces::EARTH_MOVE);
+    pointAt(tutorial_places::EARTH_MOVE);
 }
 
 void Tutorial::earthMoveRootSelect(bool /*replay*/) {
@@ -318,21 +318,21 @@ void Tutorial::earthMoveRootSelect(bool /*replay*/) {
 
 void Tutorial::earthMoveConfirm(bool /*replay*/) {
     enter(TutorialStep::EARTH_MOVE_CONFIRM);
-    pointAt(TutorialPlaces::ROUTE_DECIDE);
+    pointAt(tutorial_places::ROUTE_DECIDE);
     // The field asks for this step before it opens the dialog, whose layout depends on the number of routes.
     Loop::post(bind(this, &Tutorial::pointAtRouteDecide));
 }
 
 void Tutorial::pointAtRouteDecide() {
     if (step == TutorialStep::EARTH_MOVE_CONFIRM) {
-        pointAtButton(PageManager::earth->routeMessageDialog, "CommonBtOk", TutorialPlaces::ROUTE_DECIDE);
+        pointAtButton(PageManager::earth->routeMessageDialog, "CommonBtOk", tutorial_places::ROUTE_DECIDE);
     }
 }
 
 void Tutorial::earthMoveStart(bool replay) {
     enter(TutorialStep::EARTH_MOVE_START);
     messageFrame->textId(replay, 305, false);
-    pointAt(TutorialPlaces::ROUTE_DECIDE, false);
+    pointAt(tutorial_places::ROUTE_DECIDE, false);
 }
 
 void Tutorial::earthMoveEnd(bool replay) {
@@ -363,7 +363,7 @@ void Tutorial::earthSearchStart(bool /*replay*/) {
     if (const auto enemy = scriptedEnemy(); enemy && enemy->nowState == StateType::TutorialWait) {
         enemy->nowState = StateType::TutorialStart;
     }
-    pointAt(TutorialPlaces::EARTH_SEARCH);
+    pointAt(tutorial_places::EARTH_SEARCH);
 }
 
 void Tutorial::earthSearchWait(bool /*replay*/) {
@@ -420,7 +420,7 @@ void Tutorial::earthGetBarrier(bool replay) {
 
 void Tutorial::earthSetBarrierWait(bool /*replay*/) {
     frameOff();
-    pointAt(TutorialPlaces::EARTH_BARRIER);
+    pointAt(tutorial_places::EARTH_BARRIER);
 }
 
 void Tutorial::earthSetBarrier(bool replay) {
@@ -464,7 +464,7 @@ void Tutorial::earthCribNotes04End(bool replay) {
         }
     }
     say(replay, 501, false, MessageFrame::DEFAULT_PLATE_ALPHA, true);
-    pointAt(TutorialPlaces::EARTH_MOVE);
+    pointAt(tutorial_places::EARTH_MOVE);
 }
 
 // Back to the ship and home.
@@ -490,19 +490,19 @@ void Tutorial::earthReturnMove(bool /*replay*/) {
 void Tutorial::earthReturnEnd(bool replay) {
     enter(TutorialStep::EARTH_RETURN_END);
     say(replay, 502, false, MessageFrame::DEFAULT_PLATE_ALPHA, true);
-    pointAt(TutorialPlaces::EARTH_RETURN);
+    pointAt(tutorial_places::EARTH_RETURN);
 }
 
 void Tutorial::earthReturnConfirm(bool /*replay*/) {
     enter(TutorialStep::EARTH_RETURN_CONFIRM);
     frameOff();
-    pointAt(TutorialPlaces::RETURN_DIALOG_OK);
+    pointAt(tutorial_places::RETURN_DIALOG_OK);
 }
 
 void Tutorial::earthReturnDetail(bool /*replay*/) {
     enter(TutorialStep::EARTH_RETURN_DETAIL);
     frameOff();
-    pointAt(TutorialPlaces::RETURN_RESULT_OK);
+    pointAt(tutorial_places::RETURN_RESULT_OK);
 }
 
 void Tutorial::earthReturnWait(bool /*replay*/) {
@@ -527,25 +527,25 @@ void Tutorial::questShowList(bool replay) {
         changePage(PageManager::bar);
         return;
     }
-    pointAt(TutorialPlaces::QUEST_TOP_ROW);
+    pointAt(tutorial_places::QUEST_TOP_ROW);
 }
 
 void Tutorial::questShowDetail(bool /*replay*/) {
     enter(TutorialStep::QUEST_SHOW_DETAIL);
     frameOff();
-    pointAtButton(PageManager::questDetail, "BarReportBtSelect", TutorialPlaces::QUEST_HAVE_SELECT);
+    pointAtButton(PageManager::questDetail, "BarReportBtSelect", tutorial_places::QUEST_HAVE_SELECT);
 }
 
 void Tutorial::questSelectNum(bool /*replay*/) {
     enter(TutorialStep::QUEST_SELECT_NUM);
     frameOff();
-    pointAtButton(PageManager::questDetail, "BarTopBtReport", TutorialPlaces::QUEST_REPORT);
+    pointAtButton(PageManager::questDetail, "BarTopBtReport", tutorial_places::QUEST_REPORT);
 }
 
 void Tutorial::questDeliveredItemWait(bool /*replay*/) {
     enter(TutorialStep::QUEST_DELIVERED_ITEM_WAIT);
     frameOff();
-    pointAt(TutorialPlaces::QUEST_RESULT_OK, false);
+    pointAt(tutorial_places::QUEST_RESULT_OK, false);
 }
 
 void Tutorial::questDeliveredItem(bool replay) {
@@ -556,7 +556,7 @@ void Tutorial::questDeliveredItem(bool replay) {
         return;
     }
     say(false, 603, false, MessageFrame::DEFAULT_PLATE_ALPHA, false);
-    pointAtButton(PageManager::questComplete, "CommonBtOk", TutorialPlaces::QUEST_RESULT_OK);
+    pointAtButton(PageManager::questComplete, "CommonBtOk", tutorial_places::QUEST_RESULT_OK);
 }
 
 void Tutorial::questPushNext(bool replay) {

@@ -32,7 +32,7 @@ struct TutorialPlace {
 
 /// The places of the controls that the tutorial points at, in stage points. The nodes of the Earth field and the
 /// planet's buildings are looked up where they stand instead.
-namespace TutorialPlaces {
+namespace tutorial_places {
 
 // The common page: buttons along the bottom, 150 x 72.
 constexpr double BUTTON_WIDTH = 150;
@@ -80,6 +80,6 @@ constexpr TutorialPlace ROULETTE_START{575, 1050};
 /// The synthesis result's OK at (285, 696).
 constexpr TutorialPlace SYNTHESIS_RESULT_OK = TutorialPlace::below(285, BUTTON_WIDTH, 696 + BUTTON_HEIGHT);
 
-} // namespace TutorialPlaces
+} // namespace tutorial_places
 
 } // namespace game
