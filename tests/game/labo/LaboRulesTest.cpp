@@ -10,7 +10,6 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 std::vector<int> panel(std::initializer_list<std::pair<int, int>> runs) {
     std::vector<int> slots;
