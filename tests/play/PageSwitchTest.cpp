@@ -125,6 +125,8 @@ void onceShown(support::Driver& driver) {
     driver.wait(1200);
 }
 
+// One table of cases, each short; its length is not one procedure's.
+// NOLINTNEXTLINE(readability-function-size)
 const std::vector<SwitchCase>& switchCases() {
     static const std::vector<SwitchCase> cases = {
         {"WhileTheNewPageOpens",
