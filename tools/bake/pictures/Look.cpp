@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace bake {
 
@@ -56,9 +57,9 @@ Bitmap filtered(Bitmap bitmap, std::string_view filter) {
         for (size_t channel = 0; channel < 3; ++channel) {
             const double value = (grey + (pixel[channel] - grey) * found->saturation) * found->gain[channel] +
                                  found->lift[channel] * alpha;
-            pixel[channel] = static_cast<std::uint8_t>(std::clamp(value, 0.0, alpha) * found->opacity + 0.5);
+            pixel[channel] = static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, alpha) * found->opacity));
         }
-        pixel[3] = static_cast<std::uint8_t>(alpha * found->opacity + 0.5);
+        pixel[3] = static_cast<std::uint8_t>(std::lround(alpha * found->opacity));
     }
     return bitmap;
 }

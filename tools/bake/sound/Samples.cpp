@@ -28,7 +28,8 @@ Samples Samples::fromRaw(std::string_view bytes) {
 }
 
 double Samples::seconds() const {
-    return static_cast<double>(values.size() / CHANNELS) / SAMPLE_RATE;
+    const std::size_t frames = values.size() / CHANNELS;
+    return static_cast<double>(frames) / SAMPLE_RATE;
 }
 
 double Samples::peak() const {
