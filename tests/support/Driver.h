@@ -120,6 +120,8 @@ public:
     /// Compares name, area level, coins, gems, stamina, barrier, rucksack sizes, stage and, unless told not to, the
     /// item box.
     void expectClientEqualsServer(bool withItemBox = true, Where where = Where::current());
+    /// Compares only coins, gems and the item box.
+    void expectHoldingsEqualServer(Where where = Where::current());
     /// For a test that provokes uncaught errors: from now on they are collected in the returned list.
     const std::vector<std::string>& allowUncaughtErrors();
 

@@ -34,6 +34,18 @@ server::Counts heldByClient(game::ItemType type, int grade = game::BaseData::NOR
 
 } // namespace
 
+void Driver::expectHoldingsEqualServer(Where where) {
+    const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "holdings equal server");
+    const server::Player stored = player();
+    const game::PlayerStatus& status = *GameConfig::userData->status;
+    EXPECT_EQ(status.money, stored.coins);
+    EXPECT_EQ(status.spica, stored.gems);
+    EXPECT_EQ(heldByClient(game::ItemType::Item), stored.items);
+    EXPECT_EQ(heldByClient(game::ItemType::Item, game::BaseData::STAR), stored.starItems);
+    EXPECT_EQ(heldByClient(game::ItemType::Card), stored.cards);
+    EXPECT_EQ(heldByClient(game::ItemType::Tool), stored.tools);
+}
+
 void Driver::expectClientEqualsServer(bool withItemBox, Where where) {
     const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "client equals server");
     const server::Player stored = player();

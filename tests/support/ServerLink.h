@@ -68,6 +68,8 @@ public:
     void post(platform::HttpRequest request, const OnDone& onDone) override;
     /// Forgets the answers that are held back, since the game has quit.
     void hangUp() { held.clear(); }
+    /// Drops whatever meddling no call has taken yet.
+    void forgetMeddlings() { meddlings.clear(); }
 
 private:
     struct Meddling {
