@@ -280,6 +280,19 @@ TEST_P(MonkeyTest, SurvivesHardUseAndKeepsTheServersAccount) {
         std::cout << actions << " actions, " << launches << " relaunches, " << errors->size() << " errors caught\n";
         return;
     }
+    // Before the reload too, once every retry has gone through, the client must hold what the server holds.
+    for (int tries = 0; tries < 10 && !alertText().empty(); ++tries) {
+        if (canTap("RETRY_BT")) {
+            tap("RETRY_BT");
+        } else if (canTap("OK_BT")) {
+            tap("OK_BT");
+        }
+        wait(500, 50);
+    }
+    if (alertText().empty()) {
+        settle();
+        expectHoldingsEqualServer();
+    }
     relaunch();
     EXPECT_EQ(alertText(), "");
     if (GetParam().account == Account::Advanced) {
