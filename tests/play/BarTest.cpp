@@ -35,6 +35,16 @@ protected:
         settle();
     }
 
+    /// Plays a player who holds the one juice that a quest asks for, up to choosing it on the delivery page.
+    void chooseTheJuiceForItsQuest() {
+        const std::string account = playerAtLevel(1);
+        accounts.giveItem(account, accounts.id("ぶどうジュース"), 1);
+        play(account);
+        openBar();
+        tap("ぶどうジュース");
+        tap(heldNormal());
+    }
+
     static QuestDetail& detail() { return *PageManager::questDetail; }
     static Ref<SimpleButton> heldNormal() { return detail().haveItem->normalItem->bt; }
     static Ref<SimpleButton> heldStar() { return detail().haveItem->starItem->bt; }
@@ -170,12 +180,7 @@ TEST_F(BarTest, ARefusedDeliveryKeepsThePageAndCanBeTriedAgain) {
 }
 
 TEST_F(BarTest, LeavingTheBarWhileItReloadsLeavesItsListAlone) {
-    const std::string account = playerAtLevel(1);
-    accounts.giveItem(account, accounts.id("ぶどうジュース"), 1);
-    play(account);
-    openBar();
-    tap("ぶどうジュース");
-    tap(heldNormal());
+    chooseTheJuiceForItsQuest();
     tap("BarTopBtReport");
     waitFor("ゲット！");
     waitForCall("getPlayerItemBox");
@@ -253,12 +258,7 @@ TEST_F(BarTest, TheResultNamesTheRewardFromTheMasterData) {
 }
 
 TEST_F(BarTest, WhileTheFirstLessonWaitsForTheItemBoxTheResultCannotBeLeft) {
-    const std::string account = playerAtLevel(1);
-    accounts.giveItem(account, accounts.id("ぶどうジュース"), 1);
-    play(account);
-    openBar();
-    tap("ぶどうジュース");
-    tap(heldNormal());
+    chooseTheJuiceForItsQuest();
     // The lesson waits here for the item box that the result reloads.
     const int finished = GameConfig::tutorial->step;
     GameConfig::tutorial->step = TutorialStep::QUEST_DELIVERED_ITEM_WAIT;
