@@ -14,11 +14,15 @@
 #include "game/view/ui/myhome/MyHomeTop.h"
 #include "game/view/ui/myhome/NameInput.h"
 #include "game/view/ui/ship/ShipTop.h"
+#include "game/view/fieldMap/node/Node.h"
 #include "game/view/ui/tutorial/MessageFrame.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "support/Driver.h"
+#include "support/Field.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -102,6 +106,78 @@ protected:
         }
     }
 
+    /// The wheat field next to the ship on the first stage, and what the bar's second quest asks of it.
+    static constexpr int WHEAT_FIELD = 22;
+    static constexpr int WHEAT_WANTED = 2;
+
+    int wheatInRucksack() {
+        const auto trip = player().trip;
+        return trip ? static_cast<int>(std::ranges::count(trip->items, accounts.id("こがね麦"))) : 0;
+    }
+
+    static bool isStandingOn(int node) {
+        const auto& logic = *GameConfig::gameLogic;
+        return logic.playerNowNode && logic.playerNowNode->id == node && logic.nowState == StateType::EarthMoveEnd;
+    }
+
+    /// Walks there, and sets out again after each cat that stops the walk.
+    void walkTo(int node) {
+        for (int walks = 0; !isStandingOn(node); ++walks) {
+            ASSERT_LT(walks, 6) << "the cats keep the player from node " << node;
+            tap("EarthTopBtMove");
+            DisplayObject* area = support::nodeArea(node);
+            ASSERT_NE(area, nullptr) << "node " << node;
+            tap(Target(area));
+            tap("CommonBtOk");
+            waitUntil(
+                "the walk to node " + std::to_string(node),
+                [&] { return isStandingOn(node) || canTap("CommonBtOk"); }, 60'000);
+            settle();
+            if (!isStandingOn(node)) {
+                // What the cat did is told; then the player is free to go on.
+                tap("CommonBtOk");
+                waitFor("EarthTopBtMove");
+                settle();
+            }
+        }
+    }
+
+    /// Flies alone to the first stage, as the last lesson's words ask, searches the wheat field until the rucksack
+    /// holds what the bar wants, and brings it home.
+    void gatherTheWheat() {
+        settle();
+        tap("HomeTopBtShip01");
+        waitFor("MapSelecterTopLabelTitle");
+        settle();
+        tap("MapSelecterTopSliderBt01");
+        waitUntil(
+            "the stage", [] { return GameConfig::gameLogic->nowMode == ModeType::EARTH; }, 60'000);
+        waitFor("EarthTopBtMove", 60'000);
+        settle();
+        walkTo(WHEAT_FIELD);
+        for (int searches = 0; wheatInRucksack() < WHEAT_WANTED; ++searches) {
+            ASSERT_LT(searches, 8) << "the wheat field gives no wheat";
+            tap("EarthTopBtSearch");
+            waitFor("CommonBtOk", 60'000);
+            settle();
+            tap("CommonBtOk");
+            settle();
+        }
+        walkTo(server::SHIP_NODE);
+        tap("EarthTopBtReturn");
+        waitFor("EarthInfoLabelReturn");
+        settle();
+        tap("CommonBtOk");
+        waitFor("EarthCompleteLabelGetItem");
+        settle();
+        tap("CommonBtOk");
+        waitUntil("home", [] {
+            return GameConfig::gameLogic->nowMode == ModeType::HOME &&
+                   MainView::instance->nowPage.get() == PageManager::home.get();
+        });
+        settle();
+    }
+
     /// Delivers the wheat of the bar's second quest and goes back home, where the lesson's mail is found.
     void clearTheSecondQuest() {
         settle();
@@ -112,8 +188,9 @@ protected:
         waitFor("BarTopBtReport");
         settle();
         const Ref<SimpleButton> held = PageManager::questDetail->haveItem->normalItem->bt;
-        tap(held);
-        tap(held);
+        for (int i = 0; i < WHEAT_WANTED; ++i) {
+            tap(held);
+        }
         tap("BarTopBtReport");
         waitForCall("eventQuestClear");
         waitFor("CommonBtOk");
@@ -122,6 +199,20 @@ protected:
         settle();
         tap("CommonBtGoBack");
         waitForStep(TutorialStep::SECOND_TUTORIAL_READY, 20'000);
+    }
+
+    /// From wherever the lessons stand to the end of the last one. The opening ends in free play, in which the
+    /// player earns the bar's second quest that brings the laboratory's lesson.
+    void finishTheTutorial() {
+        if (tutorial().step <= TutorialStep::FIRST_TUTORIAL_COMPLETE) {
+            followTheTutorial(TutorialStep::FIRST_TUTORIAL_COMPLETE);
+            gatherTheWheat();
+            clearTheSecondQuest();
+        }
+        followTheTutorial(TutorialStep::MAKE_SYMBOL_COMPLETE);
+        settle();
+        EXPECT_EQ(savedProgress(), 1299);
+        expectClientEqualsServer();
     }
 
     /// From an empty data folder to the end of the last lesson.
@@ -133,14 +224,7 @@ protected:
         followTheTutorial(TutorialStep::FIRST_TUTORIAL_COMPLETE);
         EXPECT_EQ(savedProgress(), 704);
         EXPECT_EQ(player().name, "ねこ");
-
-        // The bar's second quest is free play: the wheat it asks for is handed over rather than gathered.
-        accounts.giveItem(guid(), accounts.id("こがね麦"), 2);
-        clearTheSecondQuest();
-        followTheTutorial(TutorialStep::MAKE_SYMBOL_COMPLETE);
-        settle();
-        EXPECT_EQ(savedProgress(), 1299);
-        expectClientEqualsServer();
+        finishTheTutorial();
     }
 
     /// A tap on the mask, where nothing of the page is in the way.
@@ -349,12 +433,30 @@ TEST_F(TutorialTest, AnswersSecondsLateLeadNoLessonAstray) {
 }
 
 TEST_F(TutorialTest, ARestartAtAnySavedProgressLeadsOnToTheEnd) {
-    const int saved[] = {201, 202, 203, 301, 302, 303, 304, 305, 402, 403, 404, 405,  406,  407,  501,
-                         502, 601, 603, 604, 701, 702, 703, 704, 801, 901, 902, 1004, 1005, 1101, 1201};
-    for (const int progress : saved) {
+    struct Case {
+        int progress;
+        /// How far the lessons were played before; the server alone sets the rest.
+        int played;
+    };
+    const Case cases[] = {
+        {201, 201},   {202, 202},   {203, 203},   {301, 301},   {302, 302},   {303, 303},   {304, 304},
+        {305, 305},   {402, 402},   {403, 403},   {404, 404},   {405, 405},   {406, 406},   {407, 407},
+        {501, 501},   {502, 502},   {601, 601},   {603, 603},   {604, 604},   {701, 701},   {702, 702},
+        {703, 703},   {704, 704},   {706, 704},   {801, 801},   {901, 901},   {902, 902},   {1004, 1004},
+        {1005, 1005}, {1101, 1101}, {1111, 1101}, {1201, 1201}, {1205, 1201}, {1299, 1299},
+    };
+    for (const auto& [progress, played] : cases) {
         SCOPED_TRACE(progress);
-        play(accounts.atProgress(progress));
-        followTheTutorial(progress < 801 ? TutorialStep::FIRST_TUTORIAL_COMPLETE : TutorialStep::MAKE_SYMBOL_COMPLETE);
+        const std::string account = accounts.atProgress(played);
+        accounts.edit(account, [=](server::Player& player) { player.progress = progress; });
+        play(account);
+        if (progress == 1299) {
+            waitForStep(TutorialStep::MAKE_SYMBOL_FINISH);
+            EXPECT_TRUE(canTap(PageManager::basic->itemBt)) << "nothing is left to lock";
+            expectClientEqualsServer();
+        } else {
+            finishTheTutorial();
+        }
         quit();
     }
 }
