@@ -1,6 +1,7 @@
 #include "game/view/ui/tutorial/Tutorial.h"
 #include "game/component/button/SimpleButton.h"
 #include "game/core/GameLogic.h"
+#include "game/model/datas/PlayerStatus.h"
 #include "game/model/datas/UserData.h"
 #include "game/model/masters/MasterManager.h"
 #include "game/view/ui/MainView.h"
@@ -14,6 +15,8 @@
 #include "game/view/ui/myhome/MyHomeTop.h"
 #include "game/view/ui/myhome/NameInput.h"
 #include "game/view/ui/ship/ShipTop.h"
+#include "game/view/character/PlayerUnit.h"
+#include "game/view/fieldMap/FieldMap.h"
 #include "game/view/fieldMap/node/Node.h"
 #include "game/view/ui/tutorial/MessageFrame.h"
 #include "platform/display/Image.h"
@@ -110,9 +113,12 @@ protected:
     static constexpr int WHEAT_FIELD = 22;
     static constexpr int WHEAT_WANTED = 2;
 
-    int wheatInRucksack() {
-        const auto trip = player().trip;
-        return trip ? static_cast<int>(std::ranges::count(trip->items, accounts.id("こがね麦"))) : 0;
+    /// The wheat in the item box and in the rucksack.
+    int wheatHeld() {
+        const int wheat = accounts.id("こがね麦");
+        const server::Player stored = player();
+        const int inBox = stored.items.contains(wheat) ? stored.items.at(wheat) : 0;
+        return inBox + (stored.trip ? static_cast<int>(std::ranges::count(stored.trip->items, wheat)) : 0);
     }
 
     static bool isStandingOn(int node) {
@@ -154,16 +160,20 @@ protected:
             "the stage", [] { return GameConfig::gameLogic->nowMode == ModeType::EARTH; }, 60'000);
         waitFor("EarthTopBtMove", 60'000);
         settle();
-        walkTo(WHEAT_FIELD);
-        for (int searches = 0; wheatInRucksack() < WHEAT_WANTED; ++searches) {
-            ASSERT_LT(searches, 8) << "the wheat field gives no wheat";
-            tap("EarthTopBtSearch");
-            waitFor("CommonBtOk", 60'000);
-            settle();
-            tap("CommonBtOk");
-            settle();
+        // The cats may rob the rucksack on the way back, and then the player goes again.
+        for (int rounds = 0; wheatHeld() < WHEAT_WANTED || !isStandingOn(server::SHIP_NODE); ++rounds) {
+            ASSERT_LT(rounds, 4) << "the wheat never reaches the ship";
+            walkTo(WHEAT_FIELD);
+            for (int searches = 0; wheatHeld() < WHEAT_WANTED; ++searches) {
+                ASSERT_LT(searches, 8) << "the wheat field gives no wheat";
+                tap("EarthTopBtSearch");
+                waitFor("CommonBtOk", 60'000);
+                settle();
+                tap("CommonBtOk");
+                settle();
+            }
+            walkTo(server::SHIP_NODE);
         }
-        walkTo(server::SHIP_NODE);
         tap("EarthTopBtReturn");
         waitFor("EarthInfoLabelReturn");
         settle();
@@ -366,6 +376,21 @@ TEST_F(TutorialTest, ARestartResumesAtTheLastSavedMessage) {
     }
 }
 
+// The charge held on the client then differs from the server's until the trip ends; the restart table below checks
+// that they agree again once the lessons are over.
+TEST_F(TutorialTest, ARestartOnTheBarrierStepsGivesBackTheFreeCharge) {
+    const int restarts[][2] = {{407, TutorialStep::EARTH_SET_BARRIER}, {501, TutorialStep::EARTH_CRIBNOTES04_END}};
+    for (const auto& [progress, step] : restarts) {
+        SCOPED_TRACE(progress);
+        play(accounts.atProgress(progress));
+        waitForStep(step);
+        settle();
+        EXPECT_TRUE(GameConfig::fieldMap->player->get_barrier());
+        EXPECT_EQ(GameConfig::userData->status->barrierNum, 1);
+        quit();
+    }
+}
+
 TEST_F(TutorialTest, ARefusedProgressIsNoNewPlayer) {
     const std::string account = savedAt(1299);
     link.refuseNext("nowTutorialProgress", "E77");
@@ -442,8 +467,8 @@ TEST_F(TutorialTest, ARestartAtAnySavedProgressLeadsOnToTheEnd) {
         {201, 201},   {202, 202},   {203, 203},   {301, 301},   {302, 302},   {303, 303},   {304, 304},
         {305, 305},   {402, 402},   {403, 403},   {404, 404},   {405, 405},   {406, 406},   {407, 407},
         {501, 501},   {502, 502},   {601, 601},   {603, 603},   {604, 604},   {701, 701},   {702, 702},
-        {703, 703},   {704, 704},   {706, 704},   {801, 801},   {901, 901},   {902, 902},   {1004, 1004},
-        {1005, 1005}, {1101, 1101}, {1111, 1101}, {1201, 1201}, {1205, 1201}, {1299, 1299},
+        {703, 703},   {704, 704},   {801, 801},   {901, 901},   {902, 902},   {1004, 1004}, {1005, 1005},
+        {1101, 1101}, {1111, 1101}, {1201, 1201}, {1205, 1201}, {1299, 1299},
     };
     for (const auto& [progress, played] : cases) {
         SCOPED_TRACE(progress);

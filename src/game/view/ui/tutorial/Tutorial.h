@@ -13,6 +13,7 @@ class PageBase;
 class PageSubBase;
 class ServiceResult;
 class SimpleButton;
+struct GodMessage;
 struct TutorialPlace;
 
 /// Leads a new player through the game, above every page, and afterwards plays the god's story. Screens compare
@@ -262,6 +263,12 @@ private:
     /// Shows message `id` as the step's text: `plate` for a tap, at the top or the bottom of the stage.
     void say(bool replay, int id, bool plate, double plateAlpha, bool top);
     void frameOff(bool plate = false);
+
+    // The god's messages.
+    /// What a start-up does with the message that was last saved; true when nothing more is to be done.
+    bool resumeGodMessage(const GodMessage& message);
+    void showGodMessage(const GodMessage& message, bool replay);
+    void runGodHook(const GodMessage& message, bool replay);
 
     // The arrow.
     void pointAt(double x, double y, bool reverse = false, bool horizontal = false, bool play = true);

@@ -16,32 +16,32 @@
 
 namespace game {
 
-namespace {
-
-enum class Replay {
-    /// The message is shown again, unsaved, and taps go on from it.
-    SHOWN,
-    /// Nothing is shown; the step keeps its number.
-    SILENT,
-    /// The chain skips to its hook, without the level-up that the hook would bring.
-    TO_HOOK,
-    /// The chain goes on with the next message as if it were new.
-    ON,
-};
-
-enum class Kind {
-    /// A message that a tap moves on from.
-    TEXT,
-    /// A message that waits for the planet's level-up screen instead of a tap.
-    AWAIT_LEVEL_UP,
-    /// The planet's level-up screen closes before the message shows.
-    CLOSE_LEVEL_UP,
-    HOOK,
-};
-
-enum class Hook { NONE, TO_MY_HOME, AREA_2, AREA_3_NOW, AREA_4, ENDING, AFTER_ENDING };
-
+/// One message of the god's story, or one step that does what the story brings about.
 struct GodMessage {
+    enum class Replay {
+        /// The message is shown again, unsaved, and taps go on from it.
+        SHOWN,
+        /// Nothing is shown; the step keeps its number.
+        SILENT,
+        /// The chain skips to its hook, without the level-up that the hook would bring.
+        TO_HOOK,
+        /// A message: the chain goes on with the next one as if it were new. A hook runs again, as far as its
+        /// replay allows.
+        ON,
+    };
+
+    enum class Kind {
+        /// A message that a tap moves on from.
+        TEXT,
+        /// A message that waits for the planet's level-up screen instead of a tap.
+        AWAIT_LEVEL_UP,
+        /// The planet's level-up screen closes before the message shows.
+        CLOSE_LEVEL_UP,
+        HOOK,
+    };
+
+    enum class Hook { NONE, TO_MY_HOME, AREA_2, AREA_3_NOW, AREA_4, ENDING, AFTER_ENDING };
+
     int id;
     Kind kind;
     bool top;
@@ -50,6 +50,12 @@ struct GodMessage {
     /// The level that an awaited level-up brings.
     int planetLevel = 0;
 };
+
+namespace {
+
+using Replay = GodMessage::Replay;
+using Kind = GodMessage::Kind;
+using Hook = GodMessage::Hook;
 
 constexpr bool TOP = true;
 constexpr bool BOTTOM = false;
@@ -89,7 +95,7 @@ constexpr GodMessage GOD_MESSAGES[] = {
     {10808, Kind::TEXT, BOTTOM, Replay::SHOWN},
     {10809, Kind::TEXT, BOTTOM, Replay::ON},
     {10810, Kind::HOOK, TOP, Replay::ON, Hook::ENDING},
-    {10811, Kind::HOOK, TOP, Replay::SILENT, Hook::AFTER_ENDING},
+    {10811, Kind::HOOK, TOP, Replay::ON, Hook::AFTER_ENDING},
     {10901, Kind::TEXT, TOP, Replay::SILENT},
     {11001, Kind::TEXT, TOP, Replay::SILENT},
     {11101, Kind::TEXT, TOP, Replay::SILENT},
@@ -135,47 +141,60 @@ void Tutorial::symbolMessage(int id, bool replay) {
         return;
     }
     enter(id);
-    if (replay) {
-        switch (message->replay) {
-        case Replay::SHOWN:
-            break;
-        case Replay::SILENT:
-            return;
-        case Replay::TO_HOOK:
-            enter(id + 1);
-            frameOff();
-            return;
-        case Replay::ON:
-            if (message->kind == Kind::TEXT || message->kind == Kind::AWAIT_LEVEL_UP) {
-                // The level-up screen, or the ending, has been missed: go on with the chain.
-                symbolMessage(id + 1, false);
-                return;
-            }
-            break;
-        }
-    }
-
-    HomeTop& home = *PageManager::home;
-    switch (message->kind) {
-    case Kind::TEXT:
-        say(replay, id, true, CLEAR, message->top);
+    if (replay && resumeGodMessage(*message)) {
         return;
+    }
+    if (message->kind == Kind::HOOK) {
+        runGodHook(*message, replay);
+    } else {
+        showGodMessage(*message, replay);
+    }
+}
+
+bool Tutorial::resumeGodMessage(const GodMessage& message) {
+    switch (message.replay) {
+    case Replay::SHOWN:
+        return false;
+    case Replay::SILENT:
+        return true;
+    case Replay::TO_HOOK:
+        enter(message.id + 1);
+        frameOff();
+        return true;
+    case Replay::ON:
+        if (message.kind == Kind::TEXT || message.kind == Kind::AWAIT_LEVEL_UP) {
+            // The level-up screen, or the ending, has been missed: go on with the chain.
+            symbolMessage(message.id + 1, false);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+void Tutorial::showGodMessage(const GodMessage& message, bool replay) {
+    switch (message.kind) {
     case Kind::CLOSE_LEVEL_UP:
         PageManager::zevudizeLevelUp->onClosePage();
-        say(replay, id, true, CLEAR, message->top);
+        [[fallthrough]];
+    case Kind::TEXT:
+        say(replay, message.id, true, CLEAR, message.top);
         return;
     case Kind::AWAIT_LEVEL_UP:
-        say(replay, id, false, CLEAR, message->top);
-        home.homeLvUp(message->planetLevel);
+        say(replay, message.id, false, CLEAR, message.top);
+        PageManager::home->homeLvUp(message.planetLevel);
         // The home page's next full load opens the level-up screen, whose loop moves the chain on.
         MainView::instance->changePage(PageManager::home);
         return;
     case Kind::HOOK:
-        break;
+        return;
     }
+}
 
+void Tutorial::runGodHook(const GodMessage& message, bool replay) {
     frameOff();
-    switch (message->hook) {
+    HomeTop& home = *PageManager::home;
+    switch (message.hook) {
     case Hook::NONE:
         break;
     case Hook::TO_MY_HOME:
@@ -195,8 +214,9 @@ void Tutorial::symbolMessage(int id, bool replay) {
         MainView::instance->changePage(PageManager::ending);
         break;
     case Hook::AFTER_ENDING:
+        // On a restart the ending is over and its reward was given: only the frame goes off.
         if (!replay) {
-            messageFrame->textId(false, id, false);
+            messageFrame->textId(false, message.id, false);
             home.areaLevelUp(5);
         }
         break;
