@@ -4,6 +4,9 @@
 #include "game/model/datas/PlayerStatus.h"
 #include "game/model/datas/UserData.h"
 #include "game/model/masters/MasterManager.h"
+#include "game/view/character/PlayerUnit.h"
+#include "game/view/fieldMap/FieldMap.h"
+#include "game/view/fieldMap/node/Node.h"
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
 #include "game/view/ui/bar/QuestDetail.h"
@@ -15,9 +18,6 @@
 #include "game/view/ui/myhome/MyHomeTop.h"
 #include "game/view/ui/myhome/NameInput.h"
 #include "game/view/ui/ship/ShipTop.h"
-#include "game/view/character/PlayerUnit.h"
-#include "game/view/fieldMap/FieldMap.h"
-#include "game/view/fieldMap/node/Node.h"
 #include "game/view/ui/tutorial/MessageFrame.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -136,8 +136,8 @@ protected:
             tap(Target(area));
             tap("CommonBtOk");
             waitUntil(
-                "the walk to node " + std::to_string(node),
-                [&] { return isStandingOn(node) || canTap("CommonBtOk"); }, 60'000);
+                "the walk to node " + std::to_string(node), [&] { return isStandingOn(node) || canTap("CommonBtOk"); },
+                60'000);
             settle();
             if (!isStandingOn(node)) {
                 // What the cat did is told; then the player is free to go on.
