@@ -334,6 +334,21 @@ TEST_F(TutorialTest, TheLaterTutorialMailsAreReachedByTheLiftedMailButton) {
     }
 }
 
+TEST_F(TutorialTest, TheLastTutorialMailIsReadAtHomeEvenWithAStageActive) {
+    const std::string account = accounts.atProgress(1101);
+    accounts.edit(account, [](server::Player& player) {
+        player.progress = 1111;
+        player.trip = server::Trip{};
+    });
+    play(account);
+    waitForStep(TutorialStep::TUTORIAL_COMPLETE);
+    settle();
+    EXPECT_EQ(MainView::instance->nowPage.get(), PageManager::home.get());
+    EXPECT_EQ(GameConfig::gameLogic->nowMode, ModeType::HOME);
+    followTheTutorial(TutorialStep::MAKE_SYMBOL_COMPLETE);
+    EXPECT_EQ(savedProgress(), 1299);
+}
+
 TEST_F(TutorialTest, ADoubleTapOnTheMaskMovesOnOneStep) {
     play(accounts.atProgress(202));
     waitForStep(5);
@@ -376,8 +391,8 @@ TEST_F(TutorialTest, ARestartResumesAtTheLastSavedMessage) {
     }
 }
 
-// The charge held on the client then differs from the server's until the trip ends; the restart table below checks
-// that they agree again once the lessons are over.
+// The charge comes back on this side alone: the server never counted the lesson's gift. The restart table below
+// checks that both sides agree again once the trip is over.
 TEST_F(TutorialTest, ARestartOnTheBarrierStepsGivesBackTheFreeCharge) {
     const int restarts[][2] = {{407, TutorialStep::EARTH_SET_BARRIER}, {501, TutorialStep::EARTH_CRIBNOTES04_END}};
     for (const auto& [progress, step] : restarts) {
