@@ -196,13 +196,29 @@ protected:
         tapAt({360, 640});
         wait(20'000);
         screenshot("symbols-ending-roll");
-        // A held finger speeds the roll up to its end, where it waits for a last tap.
-        hold(PageManager::ending, 40'000);
-        const platform::Rectangle thanks = areaOf("Thank you for Playing!!");
+        // A held finger speeds the roll up; let go, it rolls on to its end and waits there for a last tap.
+        hold(PageManager::ending, 8000);
+        waitFor("あなた", 60'000);
+        wait(5000);
+        screenshot("symbols-ending-ranking");
+        EXPECT_TRUE(sees("クリアしてくれた皆様"));
+        EXPECT_TRUE(sees(Target("テスト").within(PageManager::ending)));
+        std::optional<platform::Rectangle> logo;
+        waitUntil(
+            "the roll's end",
+            [&] {
+                const auto seen = screen().find(Target("EndingLogo02"));
+                const bool still = !seen.empty() && logo == seen.front().area;
+                logo = seen.empty() ? std::nullopt : std::optional(seen.front().area);
+                return still;
+            },
+            120'000);
         wait(3000);
         screenshot("symbols-ending-roll-end");
-        EXPECT_EQ(areaOf("Thank you for Playing!!"), thanks) << "the roll has come to rest";
+        EXPECT_TRUE(sees("Thank you for Playing!!"));
+        EXPECT_EQ(areaOf("EndingLogo02"), *logo) << "the roll stays where it stopped";
         EXPECT_TRUE(isPage(PageManager::ending)) << "nothing but a tap ends the roll";
+        EXPECT_EQ(PageManager::basic->get_alpha(), 0);
         tapAt({360, 640});
         waitUntil("the home page", [] { return isPage(PageManager::home); });
         EXPECT_EQ(tutorial().step, 10811);
