@@ -14,7 +14,9 @@
 #include "game/view/ui/myhome/AnimationButton.h"
 #include "game/view/ui/myhome/MyHomeTop.h"
 #include "game/view/ui/tutorial/MessageFrame.h"
+#include "game/view/ui/tutorial/ArrowMc.h"
 #include "game/view/ui/tutorial/Tutorial.h"
+#include "game/view/ui/tutorial/TutorialStep.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "support/Driver.h"
@@ -25,8 +27,9 @@ namespace {
 using support::containing;
 using support::Target;
 
-/// A player past the lessons who makes the twenty star symbols one after another, by touches alone, and follows the
-/// god's story from the first symbol to the last, through the level-ups and the ending.
+/// A player at the last lesson, which shows how a star symbol is made, who goes on to make the twenty symbols one
+/// after another, by touches alone, and follows the god's story from the first symbol to the last, through the
+/// level-ups and the ending.
 class TwentySymbolsTest : public support::PlayTest {
 protected:
     static Tutorial& tutorial() { return *GameConfig::tutorial; }
@@ -46,7 +49,7 @@ protected:
     /// that always succeed. The hidden recipes are handed over later, one at a time, since the home page announces
     /// each of them once the player has it.
     std::string preparedAccount() {
-        const std::string account = accounts.finishedTutorial();
+        const std::string account = accounts.atProgress(1201);
         for (int number = 1; number <= server::SYMBOL_COUNT; ++number) {
             const int recipe = recipeOf(number);
             accounts.giveRecipe(account, recipe, 1);
@@ -86,6 +89,11 @@ protected:
         const Target row = Target(symbolName(number)).within(PageManager::laboList);
         scrollTo(row);
         tap(row);
+        synthesise(number);
+    }
+
+    /// From the symbol's recipe, round the wheel, and home again.
+    void synthesise(int number) {
         waitFor("LaboTopBtEvolution");
         tap("LaboTopBtEvolution");
         waitForCall("getRoulette", number);
@@ -104,6 +112,25 @@ protected:
         tap("CommonBtGoBack");
         waitUntil("the home page", [] { return isPage(PageManager::home); });
         closeNotice();
+    }
+
+    /// The last lesson's words, which a tap moves on from.
+    void listen(int step, int text) {
+        waitUntil("the lesson's step " + std::to_string(step),
+                  [&] { return tutorial().step == step && !message().empty() && tutorial().isEventHandler; });
+        settle();
+        look(text);
+        screenshot("symbols-lesson-" + std::to_string(text));
+        tapAt({360, 640});
+    }
+
+    /// A lesson's step that the arrow shows the way on from.
+    void follow(int step, const Target& target) {
+        waitUntil("the arrow of the lesson's step " + std::to_string(step),
+                  [&] { return tutorial().step == step && tutorial().arrow->get_isShown(); });
+        settle();
+        screenshot("symbols-lesson-step-" + std::to_string(step));
+        tap(target);
     }
 
     /// Waits for the god's message `id`, checks what it says and that it fits its frame, and taps it away.
@@ -231,8 +258,26 @@ protected:
 TEST_F(TwentySymbolsTest, TheGodTellsTheWholeStoryAsTheSymbolsAreMade) {
     play(preparedAccount());
 
-    // The first symbol is greeted on the home page, and the greeting leads to the own home.
-    makeSymbol(1);
+    // The last lesson looks at the first symbol's recipe and its materials, and leaves the player there.
+    listen(TutorialStep::MAKE_SYMBOL, 1201);
+    follow(TutorialStep::MAKE_SYMBOL_GOLABO, PageManager::zevudize->laboBt);
+    follow(TutorialStep::MAKE_SYMBOL_CHECK_SYMBOL, Target(symbolName(1)).within(PageManager::laboList));
+    listen(TutorialStep::MAKE_SYMBOL_SHOW_DETAIL, 1202);
+    follow(TutorialStep::MAKE_SYMBOL_CHECK_ITEM01, containing("鉄のボルト"));
+    listen(TutorialStep::MAKE_SYMBOL_CONFIRM_ITEM01, 1203);
+    follow(TutorialStep::MAKE_SYMBOL_RETURN01, "LaboTopBtBack");
+    follow(TutorialStep::MAKE_SYMBOL_CHECK_ITEM02, containing("まちのランプ"));
+    listen(TutorialStep::MAKE_SYMBOL_CONFIRM_ITEM02, 1204);
+    follow(TutorialStep::MAKE_SYMBOL_RETURN02, "LaboTopBtBack");
+    listen(TutorialStep::MAKE_SYMBOL03, 1205);
+    listen(TutorialStep::MAKE_SYMBOL04, 1206);
+    waitUntil("the lessons' end", [] { return tutorial().step == TutorialStep::MAKE_SYMBOL_COMPLETE; });
+    settle();
+    EXPECT_EQ(player().progress, 1299);
+    EXPECT_FALSE(tutorial().maskPlate->get_isShown());
+
+    // The first symbol is made at once, and greeted on the home page; the greeting leads to the own home.
+    synthesise(1);
     read(10001);
     waitUntil("the own home", [] { return isPage(PageManager::myHome); });
     read(10101);
