@@ -6,15 +6,15 @@
 #include "game/view/ui/basic/BasicTop.h"
 #include "game/view/ui/home/Ending.h"
 #include "game/view/ui/home/HiddenRecipeOpen.h"
-#include "game/view/ui/home/LevelUp.h"
-#include "game/view/ui/home/ZevudizeLevelUp.h"
 #include "game/view/ui/home/HomeTop.h"
+#include "game/view/ui/home/LevelUp.h"
 #include "game/view/ui/home/Zevudize.h"
+#include "game/view/ui/home/ZevudizeLevelUp.h"
 #include "game/view/ui/labo/LaboList.h"
 #include "game/view/ui/myhome/AnimationButton.h"
 #include "game/view/ui/myhome/MyHomeTop.h"
-#include "game/view/ui/tutorial/MessageFrame.h"
 #include "game/view/ui/tutorial/ArrowMc.h"
+#include "game/view/ui/tutorial/MessageFrame.h"
 #include "game/view/ui/tutorial/Tutorial.h"
 #include "game/view/ui/tutorial/TutorialStep.h"
 #include "platform/display/Quad.h"
@@ -353,8 +353,10 @@ TEST_F(TwentySymbolsTest, TheGodTellsTheWholeStoryAsTheSymbolsAreMade) {
         std::vector<int> chain;
     };
     const Later later[] = {
-        {9, {10901}},  {10, {11001}}, {11, {11101, 11102, 11103}}, {12, {11201}}, {13, {11301}}, {14, {11401}},
-        {15, {11701}}, {16, {11801}}, {17, {11901}},                {18, {11601}}, {19, {11501}}, {20, {12001}},
+        {9, {10901}},  {10, {11001}}, {11, {11101, 11102, 11103}},
+        {12, {11201}}, {13, {11301}}, {14, {11401}},
+        {15, {11701}}, {16, {11801}}, {17, {11901}},
+        {18, {11601}}, {19, {11501}}, {20, {12001}},
     };
     for (const auto& [number, chain] : later) {
         SCOPED_TRACE(number);
