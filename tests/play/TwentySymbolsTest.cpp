@@ -11,6 +11,7 @@
 #include "game/view/ui/home/Zevudize.h"
 #include "game/view/ui/home/ZevudizeLevelUp.h"
 #include "game/view/ui/labo/LaboList.h"
+#include "game/view/ui/labo/LaboSynthesisComplete.h"
 #include "game/view/ui/myhome/AnimationButton.h"
 #include "game/view/ui/myhome/MyHomeTop.h"
 #include "game/view/ui/tutorial/ArrowMc.h"
@@ -105,7 +106,8 @@ protected:
         if (number == 1) {
             screenshot("symbols-made-first");
         }
-        EXPECT_TRUE(sees(containing(symbolName(number))));
+        EXPECT_TRUE(sees(Target("個できました。").within(PageManager::laboSynthesisComplete)));
+        EXPECT_TRUE(player().found.contains(server::symbolId(number)));
         tap("CommonBtOk");
         waitFor("LaboTopLabelTitle");
         settle();
