@@ -66,7 +66,11 @@ struct ClipData::Cache {
         return cache;
     }
 
-    static size_t sizeOf(const Frame& frame) { return frame.texture ? frame.texture->get_buffer()->data.size() : 0; }
+    /// The pixels themselves are let go once uploaded, but the graphics processor holds as many.
+    static size_t sizeOf(const Frame& frame) {
+        const PixelBuffer* buffer = frame.texture ? frame.texture->get_buffer() : nullptr;
+        return buffer != nullptr ? static_cast<size_t>(buffer->width) * buffer->height * 4 : 0;
+    }
 
     void drop(Frames::iterator entry) {
         bytes -= sizeOf(entry->second);
@@ -130,6 +134,28 @@ ClipData::Frame ClipData::getFrame(int frame) {
 }
 
 ClipData::Frame ClipData::drawFrame(int frame) {
+    const Rectangle ink = render(frame);
+    if (ink.empty()) {
+        return {};
+    }
+    const auto buffer = make<PixelBuffer>();
+    buffer->width = static_cast<int>(ink.width);
+    buffer->height = static_cast<int>(ink.height);
+    buffer->data = cut(ink);
+    // Drawing a frame again is quicker than keeping every shown one twice, once here and once on the graphics
+    // processor.
+    buffer->refill = [data = Weak<ClipData>(this), frame, ink] {
+        if (!data) {
+            return Bytes();
+        }
+        data->render(frame);
+        return data->cut(ink);
+    };
+    return {make<Texture>(buffer, Rectangle(0, 0, ink.width, ink.height), 1),
+            Matrix::translation(-origin.x, -origin.y).apply(ink)};
+}
+
+Rectangle ClipData::render(int frame) {
     size_t width = 0;
     size_t height = 0;
     player->animation->size(width, height);
@@ -139,26 +165,26 @@ ClipData::Frame ClipData::drawFrame(int frame) {
         return {};
     }
     player->animation->renderSync(frame - 1, rlottie::Surface(canvas.data(), width, height, width * 4));
-    const Rectangle ink = inkOf(canvas, width);
-    if (ink.empty()) {
-        return {};
-    }
+    return inkOf(canvas, width);
+}
 
-    const auto buffer = make<PixelBuffer>();
-    buffer->width = static_cast<int>(ink.width);
-    buffer->height = static_cast<int>(ink.height);
-    buffer->data.resize(static_cast<size_t>(buffer->width) * buffer->height * 4);
-    std::uint8_t* to = buffer->data.data();
-    for (int y = 0; y < buffer->height; ++y) {
+Bytes ClipData::cut(const Rectangle& ink) const {
+    size_t width = 0;
+    size_t height = 0;
+    player->animation->size(width, height);
+    const auto wide = static_cast<size_t>(ink.width);
+    const auto high = static_cast<size_t>(ink.height);
+    Bytes pixels(wide * high * 4);
+    std::uint8_t* to = pixels.data();
+    for (size_t y = 0; y < high; ++y) {
         const std::uint32_t* row =
-            canvas.data() + (static_cast<size_t>(ink.y) + y) * width + static_cast<size_t>(ink.x);
-        for (const std::uint32_t argb : std::span(row, buffer->width)) {
+            cache->canvas.data() + (static_cast<size_t>(ink.y) + y) * width + static_cast<size_t>(ink.x);
+        for (const std::uint32_t argb : std::span(row, wide)) {
             const std::uint32_t abgr = (argb & 0xFF00FF00) | (argb >> 16 & 0xFF) | (argb & 0xFF) << 16;
             std::memcpy(std::exchange(to, to + 4), &abgr, 4);
         }
     }
-    return {make<Texture>(buffer, Rectangle(0, 0, ink.width, ink.height), 1),
-            Matrix::translation(-origin.x, -origin.y).apply(ink)};
+    return pixels;
 }
 
 } // namespace platform

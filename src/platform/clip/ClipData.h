@@ -45,6 +45,10 @@ private:
     struct Cache;
 
     Frame drawFrame(int frame);
+    /// Draws the frame into the shared canvas and gives the rectangle that holds its ink.
+    Rectangle render(int frame);
+    /// The canvas's pixels in that rectangle, as red, green, blue, alpha bytes.
+    Bytes cut(const Rectangle& ink) const;
 
     std::unique_ptr<Player> player;
     std::shared_ptr<Cache> cache;

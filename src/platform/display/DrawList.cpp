@@ -92,7 +92,7 @@ void DrawList::reset(const Rectangle& target) {
 }
 
 void DrawList::add(PixelBuffer* buffer, std::span<const QuadCorners> quads, const DrawState& state) {
-    if (get_clip().empty() || (buffer != nullptr && buffer->data.empty())) {
+    if (get_clip().empty() || (buffer != nullptr && buffer->get_isDisposed())) {
         return;
     }
     // Most objects add one quad, which needs no gathering first.

@@ -1,5 +1,6 @@
 #include "platform/display/Texture.h"
 
+#include "platform/base/File.h"
 #include "platform/base/Loop.h"
 #include "platform/host/Host.h"
 
@@ -20,7 +21,7 @@ Ref<Texture> whole(const Ref<PixelBuffer>& buffer, double scale, std::string nam
     return make<Texture>(buffer, Rectangle(0, 0, buffer->width, buffer->height), scale, std::move(name));
 }
 
-Ref<PixelBuffer> readAstc(const Bytes& file) {
+Ref<PixelBuffer> readAstc(Bytes file) {
     if (file.size() < ASTC_HEADER_SIZE || !std::equal(ASTC_MAGIC.begin(), ASTC_MAGIC.end(), file.begin()) ||
         file[4] == 0 || file[5] == 0) {
         throw std::runtime_error("This is no compressed texture.");
@@ -36,16 +37,13 @@ Ref<PixelBuffer> readAstc(const Bytes& file) {
     if (file.size() != ASTC_HEADER_SIZE + columns * rows * ASTC_BLOCK_BYTES) {
         throw std::runtime_error("A compressed texture is cut off.");
     }
-    buffer->data.assign(file.begin() + ASTC_HEADER_SIZE, file.end());
+    // The blocks move down in place, so that a large atlas is not held twice on its way.
+    file.erase(file.begin(), file.begin() + ASTC_HEADER_SIZE);
+    buffer->data = std::move(file);
     return buffer;
 }
 
-} // namespace
-
-Texture::Texture(const Ref<PixelBuffer>& buffer, const Rectangle& pixels, double pixelsPerPoint, std::string label)
-    : source(buffer), area(pixels), scale(pixelsPerPoint), name(std::move(label)) {}
-
-Ref<Texture> Texture::fromPng(const Bytes& file, std::string name) {
+Ref<PixelBuffer> readPng(const Bytes& file, const std::string& name) {
     auto buffer = make<PixelBuffer>();
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &buffer->width, &buffer->height, nullptr, 4),
@@ -60,11 +58,37 @@ Ref<Texture> Texture::fromPng(const Bytes& file, std::string name) {
         }
     }
     buffer->data.assign(pixels.get(), pixels.get() + size);
+    return buffer;
+}
+
+/// Lets the buffer read its pixels again from the file, which must still hold a picture of the same size.
+void rereadFrom(PixelBuffer& buffer, const std::filesystem::path& path) {
+    buffer.refill = [path, width = buffer.width, height = buffer.height] {
+        const Ref<PixelBuffer> again = readPng(file::read(path), path.string());
+        if (again->width != width || again->height != height) {
+            throw std::runtime_error("The picture " + path.string() + " has changed since it was first read.");
+        }
+        return std::move(again->data);
+    };
+}
+
+} // namespace
+
+Texture::Texture(const Ref<PixelBuffer>& buffer, const Rectangle& pixels, double pixelsPerPoint, std::string label)
+    : source(buffer), area(pixels), scale(pixelsPerPoint), name(std::move(label)) {}
+
+Ref<Texture> Texture::fromPng(const Bytes& file, std::string name) {
+    return whole(readPng(file, name), 1, std::move(name));
+}
+
+Ref<Texture> Texture::fromPngFile(const std::filesystem::path& path, std::string name) {
+    const Ref<PixelBuffer> buffer = readPng(file::read(path), name);
+    rereadFrom(*buffer, path);
     return whole(buffer, 1, std::move(name));
 }
 
-Ref<Texture> Texture::fromCompressed(const Bytes& file, double scale, const Callback<>& onUploaded) {
-    const Ref<PixelBuffer> buffer = readAstc(file);
+Ref<Texture> Texture::fromCompressed(Bytes file, double scale, const Callback<>& onUploaded) {
+    const Ref<PixelBuffer> buffer = readAstc(std::move(file));
     if (onUploaded) {
         Loop::post(unowned([buffer, onUploaded] {
             Host::current().upload(*buffer);
@@ -89,6 +113,7 @@ Rectangle Texture::coordinates(const Rectangle& points) const {
 
 void Texture::dispose() {
     source->data = Bytes();
+    source->refill = nullptr;
     ++source->version;
 }
 

@@ -4,11 +4,14 @@
 #include "platform/base/Callback.h"
 #include "platform/base/Geometry.h"
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 namespace platform {
 
-/// The pixels behind one or more textures. They stay in memory, so that a lost context can be refilled.
+/// The pixels behind one or more textures. They stay in memory, so that a lost context can be refilled, unless they
+/// can be made again.
 class PixelBuffer : public Object {
 public:
     int width = 0;
@@ -16,10 +19,15 @@ public:
     /// The ASTC block size; 0 for plain red, green, blue, alpha bytes. Alpha is premultiplied either way.
     int blockWidth = 0;
     int blockHeight = 0;
-    /// Empty once disposed; nothing is drawn then.
+    /// Empty once disposed, and also while `refill` can make the pixels again.
     Bytes data;
+    /// Makes `data` again, for pixels that come from a file or can be drawn anew. A buffer that has it lets go of its
+    /// pixels once the graphics processor holds them, and asks for them only when a lost context needs them again.
+    std::function<Bytes()> refill;
     /// Raised by whoever changes `data`.
     unsigned version = 0;
+    /// Nothing is drawn then.
+    bool get_isDisposed() const { return data.empty() && !refill; }
     /// Never used twice, unlike the buffer's address.
     const std::uint64_t serial = ++made;
 
@@ -36,7 +44,9 @@ public:
     /// These throw when the bytes are not such a file.
     static Ref<Texture> fromPng(const Bytes& file, std::string name = {});
     /// From an .astc file. With a callback the upload is made on a later turn, and the callback follows it.
-    static Ref<Texture> fromCompressed(const Bytes& file, double scale = 1, const Callback<>& onUploaded = nullptr);
+    static Ref<Texture> fromCompressed(Bytes file, double scale = 1, const Callback<>& onUploaded = nullptr);
+    /// Like `fromPng`, from a file that is read again, rather than kept, should a lost context need the pixels.
+    static Ref<Texture> fromPngFile(const std::filesystem::path& path, std::string name = {});
 
     /// A part of this texture, given in points.
     Ref<Texture> region(const Rectangle& points, std::string regionName = {}) const;

@@ -120,7 +120,7 @@ Painter::~Painter() {
 }
 
 void Painter::upload(PixelBuffer& buffer) {
-    if (!buffer.data.empty()) {
+    if (!buffer.get_isDisposed()) {
         textures.bind(buffer);
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/render/TextureCache.h"
 
+#include "platform/base/Log.h"
 #include "platform/display/Texture.h"
 
 #include <GLES3/gl3.h>
@@ -81,7 +82,20 @@ void TextureCache::bind(PixelBuffer& buffer) {
     }
 }
 
-void TextureCache::upload(const PixelBuffer& buffer) const {
+void TextureCache::upload(PixelBuffer& buffer) const {
+    if (buffer.data.empty() && buffer.refill) {
+        try {
+            buffer.data = buffer.refill();
+        } catch (const std::exception& error) {
+            Log::warning(std::string("A picture cannot be made again: ") + error.what());
+        }
+        if (buffer.data.empty()) {
+            buffer.refill = nullptr;
+        }
+    }
+    if (buffer.data.empty()) {
+        return;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -99,12 +113,15 @@ void TextureCache::upload(const PixelBuffer& buffer) const {
     } else {
         uploadPlain(decodeAstc(buffer));
     }
+    if (buffer.refill) {
+        buffer.data = Bytes();
+    }
 }
 
 void TextureCache::sweep() {
     std::erase_if(entries, [](const auto& item) {
         const Entry& entry = item.second;
-        const bool stale = !entry.buffer || entry.buffer->data.empty();
+        const bool stale = !entry.buffer || entry.buffer->get_isDisposed();
         if (stale) {
             glDeleteTextures(1, &entry.name);
         }

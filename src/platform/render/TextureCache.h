@@ -29,7 +29,8 @@ private:
         unsigned name = 0;
     };
 
-    void upload(const PixelBuffer& buffer) const;
+    /// Makes the pixels again first, when they were let go, and lets them go again after.
+    void upload(PixelBuffer& buffer) const;
 
     std::unordered_map<std::uint64_t, Entry> entries;
     bool driverReadsAstc;

@@ -1,5 +1,7 @@
 #include "platform/clip/Clip.h"
 #include "platform/StageFixture.h"
+#include "platform/display/DrawList.h"
+#include "platform/display/Texture.h"
 #include "platform/render/Picture.h"
 
 namespace platform {
@@ -33,6 +35,21 @@ TEST_F(Clips, AFrameIsDrawnAndMeasuredAboutTheOrigin) {
     EXPECT_EQ(host.screenshot().at(92, 107), 0xFF0000);
     clip->gotoAndStop(15);
     EXPECT_EQ(clip->get_width(), 0);
+}
+
+TEST_F(Clips, AShownFrameKeepsNoPixelsOnceUploadedAndIsDrawnAgainForALostContext) {
+    EXPECT_EQ(host.screenshot().at(92, 107), 0xFF0000);
+    const auto frame = std::ranges::find_if(host.drawList().get_steps(),
+                                            [](const DrawList::Step& step) { return step.buffer != nullptr; });
+    ASSERT_NE(frame, host.drawList().get_steps().end());
+    const PixelBuffer& pixels = *frame->buffer;
+    EXPECT_TRUE(pixels.data.empty());
+    EXPECT_FALSE(pixels.get_isDisposed());
+
+    host.loseContext();
+    EXPECT_EQ(host.screenshot().at(92, 107), 0xFF0000);
+    EXPECT_EQ(host.screenshot().at(89, 107), 0x000000);
+    EXPECT_TRUE(pixels.data.empty());
 }
 
 TEST_F(Clips, EachPlayOfASequenceReportsItsEndOnce) {

@@ -1,3 +1,4 @@
+#include "platform/Fixtures.h"
 #include "platform/StageFixture.h"
 #include "platform/controls/SlicedImage.h"
 #include "platform/display/Image.h"
@@ -109,6 +110,38 @@ TEST_F(Pixels, ACompressedTextureUploadsLaterAndSurvivesALostContext) {
     Bytes cutOff = greenAstc();
     cutOff.pop_back();
     EXPECT_THROW(Texture::fromCompressed(cutOff), std::runtime_error);
+}
+
+TEST_F(Pixels, APictureFromAFileIsReadAgainForALostContextRatherThanKept) {
+    const ScratchFolder folder;
+    const auto path = folder.path / "red.png";
+    const auto picture = [](int side, std::uint8_t red) {
+        Bytes pixels;
+        for (int i = 0; i < side * side; ++i) {
+            pixels.insert(pixels.end(), {red, 0, 0, 255});
+        }
+        return Picture(side, side, pixels);
+    };
+    picture(4, 255).savePng(path);
+    const auto texture = Texture::fromPngFile(path, "red");
+    place(root, make<Image>(texture))->set_scale(10);
+    const PixelBuffer& buffer = *texture->get_buffer();
+    EXPECT_EQ(buffer.data.size(), 64U) << "kept until the graphics processor has it";
+    EXPECT_THAT(host.screenshot().at(20, 20), IsColor(0xFF0000));
+    EXPECT_TRUE(buffer.data.empty());
+
+    picture(4, 128).savePng(path);
+    host.loseContext();
+    EXPECT_THAT(host.screenshot().at(20, 20), IsColor(0x800000)) << "read from the file as it is now";
+    EXPECT_TRUE(buffer.data.empty());
+
+    // A file that no longer fits leaves nothing to draw, and says why.
+    const CapturedLog captured;
+    picture(2, 255).savePng(path);
+    host.loseContext();
+    EXPECT_THAT(host.screenshot().at(20, 20), IsColor(0x000000));
+    EXPECT_TRUE(buffer.get_isDisposed());
+    EXPECT_THAT(captured.entries, testing::ElementsAre(testing::HasSubstr("has changed")));
 }
 
 } // namespace

@@ -17,7 +17,7 @@ void SystemKit::fitToScreen(DisplayObject* frame, double screenWidth, double scr
 }
 
 Ref<Image> SystemKit::addBitmap(Sprite* parent, double x, double y, const std::string& name) {
-    auto bitmap = make<Image>(Texture::fromPng(Host::current().readResource("native/" + name + ".png"), name));
+    auto bitmap = make<Image>(Texture::fromPngFile(Host::current().resourcePath("native/" + name + ".png"), name));
     PartsManager::place(parent, bitmap, x, y);
     return bitmap;
 }
