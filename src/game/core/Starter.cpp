@@ -164,8 +164,15 @@ void Starter::mouseDown() {
         GameConfig::soundManager->sleep(false);
         GameConfig::sleep = false;
         GameConfig::maskScreen->set_visible(false);
+        wakeSplash();
     }
     GameConfig::lastTouchTime = Loop::now();
+}
+
+void Starter::wakeSplash() {
+    if (GameConfig::splash) {
+        GameConfig::splash->setAsleep(false);
+    }
 }
 
 void Starter::activate() {
@@ -175,6 +182,7 @@ void Starter::activate() {
         GameConfig::sleep = false;
         GameConfig::sleepRenderer = false;
         GameConfig::lastTouchTime = Loop::now();
+        wakeSplash();
     }
 }
 

@@ -38,6 +38,7 @@ private:
     void startRenderer();
     void onContextCreated();
     void taphandler(TouchEvent& event);
+    static void wakeSplash();
 
     void activate();
     void deactivate();

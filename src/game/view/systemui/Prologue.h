@@ -14,6 +14,9 @@ public:
 
     /// The text rises faster while the player presses.
     void set_isHurried(bool value) { isHurried = value; }
+    /// Holds the story where it is, and later lets it go on from there as if no time had passed.
+    void pause();
+    void resume();
     void dispose() override;
 
 private:
@@ -32,6 +35,7 @@ private:
     double phaseStart;
     double lastTick;
     std::optional<double> whiteOutStart;
+    std::optional<double> pausedAt;
     bool isHurried = false;
 };
 

@@ -22,6 +22,9 @@ public:
     void openPrologue() { isPrologue = true; }
     /// Frees the splash and lets the player into the game. May be called again.
     void close();
+    /// While the game sleeps the start screen stands still, so that nothing on it has to be painted; waking lets it
+    /// move on from where it stood.
+    void setAsleep(bool value);
 
     bool isLoadingEnd = false;
 
@@ -31,6 +34,7 @@ private:
     void showTitle();
     void onTitleTick();
     void onTouch(TouchEvent& event);
+    void startPulse();
     void startPrologue();
     void onPrologueEnd();
     void release();
@@ -50,6 +54,7 @@ private:
     double titleStartTime = 0;
     bool isPrologue = false;
     bool isClosed = false;
+    bool isAsleep = false;
 };
 
 } // namespace game
