@@ -20,6 +20,7 @@
 #include <SDL.h>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -282,8 +283,10 @@ void measureWindow(Report& report) {
     report.add("processor use asleep on the start screen", asleepAtStart, 1, "%core");
     report.add("processor use minimised at home", minimised, 1, "%core");
     report.add("processor use asleep at home", asleepAtHome, 1, "%core");
-    report.add("peak memory over a bare window (" + std::to_string(static_cast<int>(bare)) + " MB)", peak - bare, 250,
-               "MB");
+    // The limit is on what the game adds to a bare window; both peaks are shown beside it.
+    const auto megabytes = [](double figure) { return std::to_string(std::lround(figure)); };
+    report.add("peak memory over a bare window (" + megabytes(peak) + " - " + megabytes(bare) + " MB)", peak - bare,
+               250, "MB");
 }
 
 } // namespace bench
