@@ -11,7 +11,6 @@
 #include "platform/clip/Clip.h"
 #include "platform/controls/TextArea.h"
 #include "platform/host/Host.h"
-#include "platform/host/Renderer.h"
 #include "platform/store/LocalStore.h"
 #include "support/Driver.h"
 
@@ -243,54 +242,6 @@ TEST_F(SystemScreenTest, ATapOnTheLogoAfterLoadingStartsThePrologueWhichAloneDri
         "the end of the prologue", [] { return !GameConfig::splash->get_parent(); }, 120'000);
     wait(3500);
     screenshot("prologue-ended");
-}
-
-TEST_F(SystemScreenTest, AsleepTheStartScreenStandsStillAndWakingLetsItGoOnFromWhereItStood) {
-    launch();
-    waitForStartButton();
-    wait(2500);
-    const auto movieFrame = [this] {
-        const auto movies =
-            screen().find([](Screen::Object& object) { return dynamic_cast<Clip*>(&object) != nullptr; });
-        return movies.empty() ? 0 : static_cast<Clip&>(*movies.front().object).get_currentFrame();
-    };
-    const auto storyTop = [this] { return areaOf("PROLOGUE").y; };
-    // Nearly five idle minutes go by in one frame; the rest pass as they would.
-    const auto fallAsleepAfter = [this](double milliseconds) {
-        skip(GameConfig::lastTouchTime + GameConfig::sleepTime - time.now() - milliseconds);
-    };
-    const auto sleeps = [this] { waitUntil("sleep", [] { return !GameConfig::renderer->get_isStarted(); }); };
-    const auto wake = [this] {
-        tapAt({360, 200});
-        wait(100);
-        ASSERT_TRUE(GameConfig::renderer->get_isStarted());
-    };
-
-    fallAsleepAfter(500);
-    sleeps();
-    const int asleepFrame = movieFrame();
-    const size_t asleepPicture = host().drawList().digest();
-    wait(3000);
-    EXPECT_EQ(movieFrame(), asleepFrame);
-    EXPECT_EQ(host().drawList().digest(), asleepPicture) << "nothing to paint while asleep";
-    wake();
-    wait(500);
-    EXPECT_NE(movieFrame(), asleepFrame);
-
-    // Having lingered on the title, the player falls asleep in the middle of the story: the start tap is no touch
-    // of the game's.
-    fallAsleepAfter(2000);
-    tap("StartBt");
-    waitFor("PROLOGUE");
-    sleeps();
-    const double asleepTop = storyTop();
-    wait(3000);
-    EXPECT_EQ(storyTop(), asleepTop);
-    wake();
-    EXPECT_NEAR(storyTop(), asleepTop, 20) << "the story rises on from where it stood";
-    EXPECT_LT(storyTop(), asleepTop);
-    waitUntil(
-        "the end of the prologue", [] { return !GameConfig::splash->get_parent(); }, 120'000);
 }
 
 TEST_F(SystemScreenTest, TheHeaderLeavesOutAGaugeWithoutMaximumAndASeasonWithoutPicture) {

@@ -130,9 +130,6 @@ void GameLogic::updateSleep() {
         } else if (!GameConfig::sleepRenderer) {
             GameConfig::renderer->stop();
             GameConfig::sleepRenderer = true;
-            if (GameConfig::splash) {
-                GameConfig::splash->setAsleep(true);
-            }
         }
     }
     GameConfig::maskScreen->set_visible(GameConfig::sleep);

@@ -164,15 +164,8 @@ void Starter::mouseDown() {
         GameConfig::soundManager->sleep(false);
         GameConfig::sleep = false;
         GameConfig::maskScreen->set_visible(false);
-        wakeSplash();
     }
     GameConfig::lastTouchTime = Loop::now();
-}
-
-void Starter::wakeSplash() {
-    if (GameConfig::splash) {
-        GameConfig::splash->setAsleep(false);
-    }
 }
 
 void Starter::activate() {
@@ -182,7 +175,6 @@ void Starter::activate() {
         GameConfig::sleep = false;
         GameConfig::sleepRenderer = false;
         GameConfig::lastTouchTime = Loop::now();
-        wakeSplash();
     }
 }
 

@@ -38,7 +38,6 @@ private:
     void startRenderer();
     void onContextCreated();
     void taphandler(TouchEvent& event);
-    static void wakeSplash();
 
     void activate();
     void deactivate();

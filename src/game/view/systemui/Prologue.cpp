@@ -90,28 +90,7 @@ void Prologue::whiten(double now) {
     }
 }
 
-void Prologue::pause() {
-    if (timer->get_running() && !pausedAt) {
-        timer->stop();
-        pausedAt = Loop::uptime();
-    }
-}
-
-void Prologue::resume() {
-    if (!pausedAt) {
-        return;
-    }
-    const double paused = Loop::uptime() - *std::exchange(pausedAt, std::nullopt);
-    phaseStart += paused;
-    lastTick += paused;
-    if (whiteOutStart) {
-        *whiteOutStart += paused;
-    }
-    timer->start();
-}
-
 void Prologue::dispose() {
-    pausedAt.reset();
     timer->stop();
     Sprite::dispose();
 }

@@ -14,9 +14,6 @@ public:
 
     /// The text rises faster while the player presses.
     void set_isHurried(bool value) { isHurried = value; }
-    /// Holds the story where it is, and later lets it go on from there as if no time had passed.
-    void pause();
-    void resume();
     void dispose() override;
 
 private:
@@ -35,7 +32,6 @@ private:
     double phaseStart;
     double lastTick;
     std::optional<double> whiteOutStart;
-    std::optional<double> pausedAt;
     bool isHurried = false;
 };
 

@@ -78,9 +78,7 @@ void Splash::showTitle() {
     GameConfig::soundManager->bgmRequest(BgmKind::Zevudize);
     titleStartTime = Loop::uptime();
     titleTimer = make<Timer>(SystemKit::TICK_MS, bind(this, &Splash::onTitleTick));
-    if (!isAsleep) {
-        titleTimer->start();
-    }
+    titleTimer->start();
 }
 
 void Splash::onTitleTick() {
@@ -100,43 +98,10 @@ void Splash::clear() {
     }
     isLoadingEnd = true;
     startLayer->set_visible(true);
-    if (!isAsleep) {
-        startPulse();
-    }
-    progress->finish();
-}
-
-void Splash::startPulse() {
     pulse = Tween::repeat(Tween::serial({Tween::to(startEffect, {{Property::ALPHA, 1}}, 1),
                                          Tween::to(startEffect, {{Property::ALPHA, 0}}, 1)}))
                 ->play();
-}
-
-void Splash::setAsleep(bool value) {
-    if (isClosed || std::exchange(isAsleep, value) == value) {
-        return;
-    }
-    // What would change once and then rest changes now, together with the dimming.
-    if (value && opening) {
-        showTitle();
-    }
-    if (value) {
-        progress->endFade();
-    }
-    if (prologue) {
-        value ? prologue->pause() : prologue->resume();
-        return;
-    }
-    if (value) {
-        Tween::stop(pulse);
-    } else if (isLoadingEnd) {
-        startPulse();
-    }
-    if (!titleTimer) {
-        return;
-    }
-    // The movie goes by the clock, so after waking it takes up the loop as if it had run all along.
-    value ? titleTimer->stop() : titleTimer->start();
+    progress->finish();
 }
 
 void Splash::onTouch(TouchEvent& event) {

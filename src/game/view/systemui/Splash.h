@@ -22,9 +22,6 @@ public:
     void openPrologue() { isPrologue = true; }
     /// Frees the splash and lets the player into the game. May be called again.
     void close();
-    /// While the game sleeps the start screen stands still, so that nothing on it has to be painted; waking lets it
-    /// move on from where it stood.
-    void setAsleep(bool value);
 
     bool isLoadingEnd = false;
 
@@ -34,7 +31,6 @@ private:
     void showTitle();
     void onTitleTick();
     void onTouch(TouchEvent& event);
-    void startPulse();
     void startPrologue();
     void onPrologueEnd();
     void release();
@@ -54,7 +50,6 @@ private:
     double titleStartTime = 0;
     bool isPrologue = false;
     bool isClosed = false;
-    bool isAsleep = false;
 };
 
 } // namespace game

@@ -36,7 +36,7 @@ SplashProgress::SplashProgress(Sprite* parent) {
     barHolder->set_mask(make<Image>(bar->get_texture()));
 
     const Host& host = Host::current();
-    const auto font = make<BitmapFont>(Texture::fromPngFile(host.resourcePath("native/NumberFont.png")),
+    const auto font = make<BitmapFont>(Texture::fromPng(host.readResource("native/NumberFont.png")),
                                        Xml::parse(asText(host.readResource("native/NumberFont.xml"))));
     percentText = addFigure(this, font, 28, TextAlign::CENTER);
     counterText = addFigure(this, font, 26, TextAlign::RIGHT);
@@ -62,14 +62,7 @@ void SplashProgress::finish() {
     report(GameConfig::loadingMax);
     onTick();
     timer->stop();
-    fade = Tween::delay(Tween::to(this, {{Property::ALPHA, 0}}, 0.1), 1)->play();
-}
-
-void SplashProgress::endFade() {
-    if (fade && fade->get_isPlaying()) {
-        Tween::stop(fade);
-        set_alpha(0);
-    }
+    Tween::delay(Tween::to(this, {{Property::ALPHA, 0}}, 0.1), 1)->play();
 }
 
 void SplashProgress::dispose() {

@@ -13,8 +13,6 @@ public:
     void report(int value);
     /// Shows 100 % at once, and fades out a moment later.
     void finish();
-    /// Takes the box away at once, should it still be fading after `finish`.
-    void endFade();
     void dispose() override;
 
 private:
@@ -24,7 +22,6 @@ private:
     Ref<TextField> percentText;
     Ref<TextField> counterText;
     Ref<Timer> timer;
-    Ref<Tween> fade;
     /// The percentage shown, and the one last reported.
     int num = 0;
     int nextNum = 0;
