@@ -30,7 +30,6 @@
 namespace game {
 namespace {
 
-using support::containing;
 using support::Target;
 
 class TutorialTest : public support::PlayTest {
