@@ -17,9 +17,6 @@
 namespace game {
 namespace {
 
-using support::containing;
-using support::Target;
-
 class BarTest : public support::PlayTest {
 protected:
     /// At home, past the tutorial, in an area where every event quest is open.

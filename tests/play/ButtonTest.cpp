@@ -18,8 +18,6 @@
 namespace game {
 namespace {
 
-using support::containing;
-
 /// A sub page with one button of each kind, counting what they report.
 class ButtonPage : public PageSubBase {
 public:

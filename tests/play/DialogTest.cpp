@@ -14,8 +14,6 @@
 namespace game {
 namespace {
 
-using support::containing;
-
 /// A sub page with two dialogs that share its dimming quad, as the Earth page's do.
 class DialogPage : public PageSubBase {
 public:

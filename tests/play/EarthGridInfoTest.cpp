@@ -57,7 +57,8 @@ protected:
     int emptyItemNode() const {
         for (const auto& [node, items] : gameServer.get_master().stages.at(1).items) {
             const auto& placed = GameConfig::gameLogic->syncData->friend_nodes;
-            if (std::ranges::none_of(placed, [&](const auto& other) { return other && other->node == node; })) {
+            if (std::ranges::none_of(placed,
+                                     [&, node = node](const auto& other) { return other && other->node == node; })) {
                 return node;
             }
         }

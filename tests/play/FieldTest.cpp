@@ -148,7 +148,7 @@ TEST_P(FieldTest, TheShipLandsTheMapIsToldAndWalkedAndEnemiesCatchThePlayer) {
         wait(LATE_MS / 2);
         EXPECT_EQ(GameConfig::gameLogic->playerNowNode->id, 1) << "no step before the server agrees";
     }
-    awaitAwake("the walk", [&] {
+    awaitAwake("the walk", [&, goal = goal] {
         return GameConfig::gameLogic->playerNowNode->id == goal &&
                GameConfig::gameLogic->nowState == StateType::EarthMoveEnd;
     });
@@ -221,7 +221,7 @@ TEST_F(FieldFlowTest, ACatchAnsweredWhileARouteIsChosenClosesTheChoice) {
     touchStop(goal);
     waitForRoutes();
     tap("CommonBtOk");
-    awaitAwake("the walk", [&] { return GameConfig::gameLogic->playerNowNode->id == goal; });
+    awaitAwake("the walk", [&, goal = goal] { return GameConfig::gameLogic->playerNowNode->id == goal; });
     expectClientEqualsServer(false);
 }
 
@@ -298,7 +298,7 @@ TEST_F(FieldFlowTest, ACatchOnTheWayStopsTheWalkUntilTheRaidIsOver) {
             screenshot("caught-on-the-way");
         }
         tap("CommonBtOk");
-        awaitAwake("the rest of the walk", [&] {
+        awaitAwake("the rest of the walk", [&, goal = goal] {
             return GameConfig::gameLogic->playerNowNode->id == goal &&
                    GameConfig::gameLogic->nowState == StateType::EarthMoveEnd;
         });

@@ -11,7 +11,6 @@
 namespace game {
 namespace {
 
-using support::containing;
 using support::Target;
 
 class FriendTest : public support::PlayTest {

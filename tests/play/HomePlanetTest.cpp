@@ -38,10 +38,10 @@ TEST_F(HomePlanetTest, TheBuildingsOpenTheirPagesAtEveryPlanetLevel) {
         };
         for (const auto& [building, page] : buildings) {
             tap(building);
-            waitUntil("the building's page", [&] { return MainView::instance->nowPage.get() == page; });
+            waitUntil("the building's page", [&, page = page] { return MainView::instance->nowPage.get() == page; });
             settle();
             tap("CommonBtGoBack");
-            waitUntil("the planet again", [&] { return canTap(building); });
+            waitUntil("the planet again", [&, building = building] { return canTap(building); });
         }
         quit();
     }

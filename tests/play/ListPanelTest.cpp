@@ -72,6 +72,8 @@ void PrintTo(const ListCase& listCase, std::ostream* out) {
 
 constexpr double FRAME_MS = platform::HeadlessHost::FRAME_MS;
 
+// One table of cases, each short; its length is not one procedure's.
+// NOLINTNEXTLINE(readability-function-size)
 const std::vector<ListCase>& listCases() {
     static const std::vector<ListCase> cases = {
         {"EmptyOpensAndClosesAtOnce", 0,

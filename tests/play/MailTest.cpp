@@ -17,7 +17,6 @@ namespace game {
 namespace {
 
 using support::containing;
-using support::Target;
 
 /// The first mail gives coins and gems; the second a recipe, a card, two items and coins.
 constexpr int COINS_AND_GEMS = 1;

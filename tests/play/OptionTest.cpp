@@ -20,7 +20,6 @@ namespace game {
 namespace {
 
 using support::containing;
-using support::Target;
 
 class OptionTest : public support::PlayTest {
 protected:

@@ -10,7 +10,6 @@
 namespace game {
 namespace {
 
-using support::containing;
 using support::Target;
 
 constexpr double DAY_MS = 24 * 60 * 60 * 1000.0;

@@ -11,6 +11,8 @@
 #include "platform/store/LocalStore.h"
 #include "support/Driver.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -88,7 +90,7 @@ TEST_F(StartUpTest, AnActiveStageIsResumedUnlessTheTutorialGoesOnAtHome) {
     const auto names = link.callNames();
     const std::vector<std::string> chain = {"Home.getPlayerStage", "Stage.init", "Stage.syncData",
                                             "Home.getPlayerItemBox", "Labo.getSynthesisList"};
-    EXPECT_FALSE(std::ranges::search(names, chain).empty());
+    EXPECT_NE(std::search(names.begin(), names.end(), chain.begin(), chain.end()), names.end());
     EXPECT_EQ(GameConfig::gameLogic->initializeData->sid, 1);
     EXPECT_NE(GameConfig::gameLogic->nowMode, ModeType::HOME);
 

@@ -30,7 +30,6 @@
 namespace game {
 namespace {
 
-using support::containing;
 using support::Target;
 
 class TutorialTest : public support::PlayTest {
@@ -488,7 +487,7 @@ TEST_F(TutorialTest, ARestartAtAnySavedProgressLeadsOnToTheEnd) {
     for (const auto& [progress, played] : cases) {
         SCOPED_TRACE(progress);
         const std::string account = accounts.atProgress(played);
-        accounts.edit(account, [=](server::Player& player) { player.progress = progress; });
+        accounts.edit(account, [progress = progress](server::Player& player) { player.progress = progress; });
         play(account);
         if (progress == 1299) {
             waitForStep(TutorialStep::MAKE_SYMBOL_FINISH);

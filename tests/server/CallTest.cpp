@@ -3,17 +3,16 @@
 #include "server/ServerTest.h"
 #include "server/rules/Story.h"
 
+#include <algorithm>
 #include <csignal>
-#include <ranges>
+#include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace server {
 namespace {
 
-using testing::Contains;
 using testing::IsEmpty;
-using testing::Not;
 
 namespace amf = platform::amf;
 
@@ -184,8 +183,9 @@ TEST_F(CallTest, ARepeatedCallIsAnsweredAgainAndAppliedOnce) {
     const StageMap& map = master.stages.at(1).map;
     const std::vector<int> route = map.path(60, 62);
     std::vector<int> steps;
-    std::ranges::copy_if(route | std::views::drop(1), std::back_inserter(steps),
-                         [&](int node) { return map.isStop(node); });
+    ASSERT_FALSE(route.empty());
+    std::copy_if(std::next(route.begin()), route.end(), std::back_inserter(steps),
+                 [&](int node) { return map.isStop(node); });
     const std::vector<Case> cases = {
         {"sale", "Home.sellItem", {STONE, 2, false}},
         {"tool", "Shop.buyTool", {TOOL_BARRIER, 1}},

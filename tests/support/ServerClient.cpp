@@ -61,6 +61,8 @@ Value ServerClient::search(int node) {
     return call("Stage.searchEnd", {node});
 }
 
+// One table of short deeds, one a saved progress; its length is not one procedure's.
+// NOLINTNEXTLINE(readability-function-size)
 void ServerClient::playTutorial(int untilProgress) {
     const server::Master& master = server.get_master();
     const int node = master.tutorial.node;

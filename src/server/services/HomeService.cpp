@@ -167,15 +167,17 @@ Value getClearRanking(Call& call) {
 }
 
 Value openMessageBox(Call& call) {
-    const Value rows = Value::listOf(call.player.mails | std::views::reverse, [&](const Mail& mail) {
-        return Value::record({{"id", mail.id},
-                              {"title", mail.title},
-                              {"text", mail.text},
-                              {"rewardId", mail.rewardId},
-                              {"isOpen", mail.opened},
-                              {"player_id", call.player.id},
-                              {"reserveTime", mail.sent}});
-    });
+    // The newest mail first.
+    Value rows = Value::list();
+    for (auto mail = call.player.mails.rbegin(); mail != call.player.mails.rend(); ++mail) {
+        rows.push(Value::record({{"id", mail->id},
+                                 {"title", mail->title},
+                                 {"text", mail->text},
+                                 {"rewardId", mail->rewardId},
+                                 {"isOpen", mail->opened},
+                                 {"player_id", call.player.id},
+                                 {"reserveTime", mail->sent}}));
+    }
     return Value::record({{"mailList", rows}});
 }
 

@@ -3,7 +3,6 @@
 #include "server/services/Services.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace server {
 
@@ -38,7 +37,8 @@ Value pricedRow(const Master::Goods& goods) {
 /// Two rows for each item, which differ in grade and price.
 Value itemRows(const Master& master) {
     Value rows = Value::list();
-    for (const Master::Item& item : master.items | std::views::values) {
+    for (const auto& entry : master.items) {
+        const Master::Item& item = entry.second;
         const int recipe = recipeIdOf(item.id);
         Value row = goodsRow(item).merge(Value::record({{"item_id", item.id},
                                                         {"category_id", item.category},
@@ -48,7 +48,7 @@ Value itemRows(const Master& master) {
         int places = 0;
         for (const auto& [id, stage] : master.stages) {
             row.set("getStageId" + std::to_string(id), 0);
-            if (std::ranges::any_of(stage.items | std::views::values, yieldsIt)) {
+            if (std::ranges::any_of(stage.items, [&](const auto& place) { return yieldsIt(place.second); })) {
                 row.set("getStageId" + std::to_string(++places), id);
             }
         }
@@ -89,10 +89,15 @@ Value rewardRows(const Master& master) {
     return rows;
 }
 
+/// One row for each entry of a table keyed by id, in the order of the ids.
+template <class Table, class Convert>
+Value rowsOf(const Table& table, Convert convert) {
+    return Value::listOf(table, [&](const auto& entry) { return convert(entry.second); });
+}
+
 } // namespace
 
 Value getMasterDB(Call& call) {
-    using std::views::values;
     const Master& master = call.master;
     const auto stageRow = [](const Master::Stage& stage) {
         return Value::record({{"id", stage.id}, {"name", stage.name}, {"openStageStatusLevel", stage.id}});
@@ -101,11 +106,11 @@ Value getMasterDB(Call& call) {
     const auto textRow = [](const auto& text) { return Value::record({{"id", text.first}, {"text", text.second}}); };
     return Value::record({
         {"config", config(master.rules)},
-        {"stage", Value::listOf(master.stages | values, stageRow)},
+        {"stage", rowsOf(master.stages, stageRow)},
         {"item", itemRows(master)},
-        {"recipe", Value::listOf(master.recipes | values, [&](const auto& row) { return recipeRow(master, row); })},
-        {"card", Value::listOf(master.cards | values, cardRow)},
-        {"tool", Value::listOf(master.tools | values, pricedRow)},
+        {"recipe", rowsOf(master.recipes, [&](const auto& row) { return recipeRow(master, row); })},
+        {"card", rowsOf(master.cards, cardRow)},
+        {"tool", rowsOf(master.tools, pricedRow)},
         {"shop", Value::list()},
         {"reward", rewardRows(master)},
         {"text", Value::listOf(master.texts, textRow)},

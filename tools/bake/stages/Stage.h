@@ -19,7 +19,8 @@ struct Cell {
     int x = 0;
     int y = 0;
 
-    auto operator<=>(const Cell&) const = default;
+    // clang-tidy 14 takes the zero of the defaulted comparison for a null pointer.
+    auto operator<=>(const Cell&) const = default; // NOLINT(modernize-use-nullptr)
     /// The cell's top corner, measured from that of cell (0, 0).
     Point fieldPixel() const;
     /// The middle of the cell on the background.

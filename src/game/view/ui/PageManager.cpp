@@ -60,7 +60,9 @@ namespace game {
 namespace {
 
 /// Calls `visit` with each entry and the arguments that it is made with.
+// One line an entry; its length is not one procedure's.
 template <class Visit>
+// NOLINTNEXTLINE(readability-function-size)
 void forEachEntry(Visit visit) {
     visit(PageManager::cosmos, "Space");
     visit(PageManager::zevudize, "Zevudize");

@@ -128,6 +128,30 @@ bool EarthRucksack::onStageServiceGetTrunkResult(const ServiceResult& answer) {
         GameConfig::gameLogic->resultError(answer);
         return false;
     }
+    fillTrunk(answer);
+    for (int tab = ITEMS; tab <= TOOLS; ++tab) {
+        tabBar->tabEnable(tab, true);
+    }
+    if (isTutorialLocked()) {
+        dumpBt->set_visible(true);
+        dumpBt->set_isTutorial(true);
+        tabBar->buttons[CARDS]->set_isTutorial(true);
+        tabBar->buttons[TOOLS]->set_isTutorial(true);
+        backBt->set_visible(true);
+    } else {
+        dumpBt->set_isTutorial(false);
+        tabBar->buttons[CARDS]->set_isTutorial(false);
+        tabBar->buttons[TOOLS]->set_isTutorial(false);
+        openForPlayer();
+    }
+    PageManager::waitWindow->wait(false);
+    if (GameConfig::tutorial->step == TutorialStep::EARTH_RUCKSACK_OPEN_WAIT) {
+        GameConfig::tutorial->earthRucksackOpen();
+    }
+    return true;
+}
+
+void EarthRucksack::fillTrunk(const ServiceResult& answer) {
     const MasterManager& master = *GameConfig::master;
     const std::vector<Ref<BaseData>> cards = master.convertBaseData(answer["cardTrunkList"], ItemType::Card);
     const std::vector<Ref<BaseData>> items = master.convertBaseData(answer["itemTrunkList"], ItemType::Item);
@@ -147,38 +171,21 @@ bool EarthRucksack::onStageServiceGetTrunkResult(const ServiceResult& answer) {
     cardContainer->setData(cards);
     itemContainer->setData(items);
     toolContainer->setData(toolList());
+}
 
-    for (int tab = ITEMS; tab <= TOOLS; ++tab) {
-        tabBar->tabEnable(tab, true);
+void EarthRucksack::openForPlayer() {
+    if (takuhaiFlag) {
+        PageManager::earth->openRuck();
+        changeTab(ITEMS);
+        onDelivery();
+        return;
     }
-    if (isTutorialLocked()) {
-        dumpBt->set_visible(true);
-        dumpBt->set_isTutorial(true);
-        tabBar->buttons[CARDS]->set_isTutorial(true);
-        tabBar->buttons[TOOLS]->set_isTutorial(true);
+    alert->set_color(GameConfig::COLOR_DEFAULT);
+    backBt->set_isEnabled(true);
+    if (!applyOverflow()) {
         backBt->set_visible(true);
-    } else {
-        dumpBt->set_isTutorial(false);
-        tabBar->buttons[CARDS]->set_isTutorial(false);
-        tabBar->buttons[TOOLS]->set_isTutorial(false);
-        if (takuhaiFlag) {
-            PageManager::earth->openRuck();
-            changeTab(ITEMS);
-            onDelivery();
-        } else {
-            alert->set_color(GameConfig::COLOR_DEFAULT);
-            backBt->set_isEnabled(true);
-            if (!applyOverflow()) {
-                backBt->set_visible(true);
-                dumpBt->set_visible(nowTubId != TOOLS);
-            }
-        }
+        dumpBt->set_visible(nowTubId != TOOLS);
     }
-    PageManager::waitWindow->wait(false);
-    if (GameConfig::tutorial->step == TutorialStep::EARTH_RUCKSACK_OPEN_WAIT) {
-        GameConfig::tutorial->earthRucksackOpen();
-    }
-    return true;
 }
 
 std::vector<Ref<BaseData>> EarthRucksack::toolList() const {

@@ -72,6 +72,10 @@ public:
 
 private:
     bool onStageServiceGetTrunkResult(const ServiceResult& answer);
+    /// Takes the trunk's cards and items into the player's records and the three tabs.
+    void fillTrunk(const ServiceResult& answer);
+    /// Outside the lessons: straight to the delivery when asked for it, else to browsing, or to a forced dump.
+    void openForPlayer();
     std::vector<Ref<BaseData>> toolList() const;
     /// Forces a dump when either kind is over its limit, cards first; true when it did.
     bool applyOverflow();

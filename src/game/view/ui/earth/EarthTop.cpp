@@ -85,29 +85,38 @@ void EarthTop::init() {
     buttonLayer = PartsManager::addSprite(baseLayer, 0, 0, true, true);
     rightLayer = PartsManager::addSprite(buttonLayer, 0, 0, true, true);
     leftLayer = PartsManager::addSprite(buttonLayer, 0, 0, true, true);
+    buildActions();
+    buildMenu();
+    buildDialogs();
+}
 
+Ref<IconButton> EarthTop::addActionButton(Sprite* parent, double y, std::string_view icon, std::string_view label,
+                                          void (EarthTop::*tap)()) {
+    return make<IconButton>(parent, ACTION_X, y, ACTION_LABEL_WIDTH, ACTION_ICON_MARGIN, icon, label,
+                            "CommonBtBlue200x98", bind(this, tap));
+}
+
+void EarthTop::buildActions() {
     mainButtons = PartsManager::addSprite(rightLayer, 0, COLUMN_Y, false, true);
     for (const double y : SLOT_Y) {
         PartsManager::addImage(mainButtons, ACTION_X, y, "CommonBtBlue200x98_h");
     }
-    const auto actionButton = [&](Sprite* parent, double y, std::string_view icon, std::string_view label,
-                                  void (EarthTop::*tap)()) {
-        return make<IconButton>(parent, ACTION_X, y, ACTION_LABEL_WIDTH, ACTION_ICON_MARGIN, icon, label,
-                                "CommonBtBlue200x98", bind(this, tap));
-    };
-    moveBt = actionButton(mainButtons, SLOT_Y[0], "EarthTopBtMove", "EarthBtMove", &EarthTop::onMove);
-    returnBt = actionButton(mainButtons, SLOT_Y[1], "EarthTopBtReturn", "EarthBtReturn", &EarthTop::onReturn);
-    searchBt = actionButton(mainButtons, SLOT_Y[1], "EarthTopBtSearch", "EarthBtSearch", &EarthTop::onSearch);
-    buyBt = actionButton(mainButtons, SLOT_Y[1], "EarthTopBtShop", "EarthBtBuy", &EarthTop::onBuy);
+    moveBt = addActionButton(mainButtons, SLOT_Y[0], "EarthTopBtMove", "EarthBtMove", &EarthTop::onMove);
+    returnBt = addActionButton(mainButtons, SLOT_Y[1], "EarthTopBtReturn", "EarthBtReturn", &EarthTop::onReturn);
+    searchBt = addActionButton(mainButtons, SLOT_Y[1], "EarthTopBtSearch", "EarthBtSearch", &EarthTop::onSearch);
+    buyBt = addActionButton(mainButtons, SLOT_Y[1], "EarthTopBtShop", "EarthBtBuy", &EarthTop::onBuy);
     searchBt->set_visible(false);
     buyBt->set_visible(false);
     ruckBt->build(mainButtons, ACTION_X, SLOT_Y[2], bind(this, &EarthTop::onRuck));
     barrierBt->build(mainButtons, ACTION_X, SLOT_Y[3]);
 
+    // While the unit walks, the column holds only the cancel button.
     PartsManager::place(rightLayer, subButtons, 0, COLUMN_Y);
     subButtons->set_visible(false);
-    moveCancelBt = actionButton(subButtons, SLOT_Y[0], "EarthTopBtMove", "EarthBtCancel", &EarthTop::onMoveCancel);
+    moveCancelBt = addActionButton(subButtons, SLOT_Y[0], "EarthTopBtMove", "EarthBtCancel", &EarthTop::onMoveCancel);
+}
 
+void EarthTop::buildMenu() {
     homeButtonLayer = PartsManager::addSprite(leftLayer, 0, COLUMN_Y, false, true);
     menuButtons = PartsManager::addSprite(homeButtonLayer, 0, 0, true, true);
     const auto menuButton = [&](std::string_view icon, std::string_view face, void (EarthTop::*tap)()) {
@@ -120,7 +129,9 @@ void EarthTop::init() {
     homeButtons = PartsManager::addSprite(homeButtonLayer, 0, 0, false, true);
     menuBt = make<SimpleButton>(homeButtons, MENU_X, MENU_REST_Y, "EarthTopBtMenu", "CommonBtBlue150x72",
                                 bind(this, &EarthTop::onMenu));
+}
 
+void EarthTop::buildDialogs() {
     blackBoard = make<Quad>(GameConfig::stageWidth, GameConfig::stageHeight, BOARD_COLOR);
     blackBoard->set_alpha(BOARD_ALPHA);
     blackBoard->set_visible(false);

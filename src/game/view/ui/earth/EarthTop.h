@@ -143,6 +143,14 @@ public:
     Ref<Animation> startAnimation;
 
 private:
+    /// The column of actions on the right, and the cancel button that replaces it while the unit walks.
+    void buildActions();
+    Ref<IconButton> addActionButton(Sprite* parent, double y, std::string_view icon, std::string_view label,
+                                    void (EarthTop::*tap)());
+    /// The menu on the left, folded behind its button.
+    void buildMenu();
+    /// The stage's small dialogs over a shared dark board.
+    void buildDialogs();
     void layOut();
     void tutorialCheck();
     void menuOpen();

@@ -119,23 +119,7 @@ void ItemDetail::setData(const Ref<BaseData>& record, int grade) {
     const Ref<BaseData> shown = record;
     data = shown;
     star = grade;
-    if (icon) {
-        icon->dispose();
-        icon = nullptr;
-    }
-    if (status) {
-        status->dispose();
-        status = nullptr;
-    }
-    for (const auto& button : {saleBt, useBt, backBt}) {
-        button->set_visible(false);
-    }
-    closeBt->set_visible(true);
-    sellPlate->set_visible(false);
-    placeText01->set_visible(false);
-    placeText02->set_visible(false);
-    priceNumText->set_visible(false);
-    itemNumText->set_visible(true);
+    clearParts();
     explanationText->setData(shown->explanation);
 
     const bool tall = shown->itemType == ItemType::Item || shown->itemType == ItemType::Recipe;
@@ -163,6 +147,26 @@ void ItemDetail::setData(const Ref<BaseData>& record, int grade) {
         break;
     }
     sellPlate->set_visible(false);
+}
+
+void ItemDetail::clearParts() {
+    if (icon) {
+        icon->dispose();
+        icon = nullptr;
+    }
+    if (status) {
+        status->dispose();
+        status = nullptr;
+    }
+    for (const auto& button : {saleBt, useBt, backBt}) {
+        button->set_visible(false);
+    }
+    closeBt->set_visible(true);
+    sellPlate->set_visible(false);
+    placeText01->set_visible(false);
+    placeText02->set_visible(false);
+    priceNumText->set_visible(false);
+    itemNumText->set_visible(true);
 }
 
 void ItemDetail::drawRecipe() {

@@ -67,6 +67,8 @@ public:
     Ref<Sprite> textLayer;
 
 private:
+    /// Frees the last record's icon and status and puts the buttons and texts back as every kind begins.
+    void clearParts();
     void layoutFrame(double y, double width, double height);
     void drawItem();
     void drawRecipe();

@@ -76,24 +76,7 @@ void LaboDetail::setData(const Ref<ItemData>& itemData) {
 
     const Ref<RecipeData> recipe = itemData->recipeData;
     if (recipe && GameConfig::userData->getRecipeStatus(itemData->id) == RecipeStatus::Have) {
-        const int n = static_cast<int>(std::min<size_t>(recipe->materials.size(), MATERIALS));
-        arrow->set_visible(n > 0);
-        if (n > 0) {
-            arrow->set_height(MATERIAL_PITCH * n - 7);
-        }
-        for (int k = 0; k < n; ++k) {
-            const MaterialData& material = recipe->materials.at(k);
-            const Ref<ItemData> master = GameConfig::master->itemMaster.map.get(material.id);
-            if (!master) {
-                continue;
-            }
-            const Ref<ItemData> record = master->cloneAs<ItemData>();
-            record->backData = itemData;
-            const Ref<BaseData> held = GameConfig::userData->itemMap.get(material.id);
-            record->num = held ? held->num : ByGrade{};
-            materials.at(k)->setData(record, material.num);
-            materials.at(k)->set_isShow(true);
-        }
+        showMaterials(*recipe, itemData);
         materialLabel->set_visible(true);
         costSp->set_visible(true);
         alertText->set_visible(false);
@@ -119,6 +102,28 @@ void LaboDetail::setData(const Ref<ItemData>& itemData) {
     backBt->set_visible(static_cast<bool>(data->backData));
     tutorialBranch();
     tutorialLock();
+}
+
+void LaboDetail::showMaterials(const RecipeData& recipe, const Ref<ItemData>& itemData) {
+    const int n = static_cast<int>(std::min<size_t>(recipe.materials.size(), MATERIALS));
+    arrow->set_visible(n > 0);
+    if (n > 0) {
+        arrow->set_height(MATERIAL_PITCH * n - 7);
+    }
+    for (int k = 0; k < n; ++k) {
+        const MaterialData& material = recipe.materials.at(k);
+        const Ref<ItemData> master = GameConfig::master->itemMaster.map.get(material.id);
+        if (!master) {
+            continue;
+        }
+        // A copy of the master with the counts held, whose own detail leads back to this item.
+        const Ref<ItemData> record = master->cloneAs<ItemData>();
+        record->backData = itemData;
+        const Ref<BaseData> held = GameConfig::userData->itemMap.get(material.id);
+        record->num = held ? held->num : ByGrade{};
+        materials.at(k)->setData(record, material.num);
+        materials.at(k)->set_isShow(true);
+    }
 }
 
 void LaboDetail::drawNum() {

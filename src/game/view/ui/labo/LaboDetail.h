@@ -10,6 +10,7 @@ class ExSprite;
 class ItemData;
 class LaboDetailItem;
 class LaboDetailMaterialItem;
+class RecipeData;
 class SimpleButton;
 class TextBox;
 
@@ -44,6 +45,8 @@ public:
     Ref<Sprite> iconLayer;
 
 private:
+    /// The rows of the recipe's materials with the counts held, joined by the arrow.
+    void showMaterials(const RecipeData& recipe, const Ref<ItemData>& itemData);
     void drawNum();
     void tutorialBranch();
     void tutorialLock();

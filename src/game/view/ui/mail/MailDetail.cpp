@@ -107,34 +107,40 @@ void MailDetail::drawRewards() {
         return;
     }
     for (int position = 0; position < std::ssize(rewards->items); ++position) {
-        const RewardData& reward = rewards->items[position];
-        switch (reward.type) {
-        case RewardType::COINS:
-            moneyText->setNum(reward.num, IconType::COIN, color, enable);
-            moneyText->set_visible(true);
-            break;
-        case RewardType::GEMS:
-            spicaText->setNum(reward.num, IconType::SPICA, color, enable);
-            spicaText->set_visible(true);
-            break;
-        case RewardType::ITEM:
-        case RewardType::TOOL:
-        case RewardType::CARD:
-        case RewardType::RECIPE:
-            // A reward beyond the last slot has no room, yet it still goes into the item box.
-            getItemFlag = true;
-            if (position < NAME_SLOTS) {
-                const auto& slot = nameSlots[position];
-                slot->setData(rewardName(reward.type, reward.contentId), std::nullopt, color, enable);
-                slot->setNum(reward.num);
-                slot->set_visible(true);
-            }
-            break;
-        default:
-            break;
-        }
+        drawReward(position, rewards->items[position], color, enable);
     }
+    placeRewards();
+}
 
+void MailDetail::drawReward(int position, const RewardData& reward, Color color, bool enable) {
+    switch (reward.type) {
+    case RewardType::COINS:
+        moneyText->setNum(reward.num, IconType::COIN, color, enable);
+        moneyText->set_visible(true);
+        break;
+    case RewardType::GEMS:
+        spicaText->setNum(reward.num, IconType::SPICA, color, enable);
+        spicaText->set_visible(true);
+        break;
+    case RewardType::ITEM:
+    case RewardType::TOOL:
+    case RewardType::CARD:
+    case RewardType::RECIPE:
+        // A reward beyond the last slot has no room, yet it still goes into the item box.
+        getItemFlag = true;
+        if (position < NAME_SLOTS) {
+            const auto& slot = nameSlots[position];
+            slot->setData(rewardName(reward.type, reward.contentId), std::nullopt, color, enable);
+            slot->setNum(reward.num);
+            slot->set_visible(true);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void MailDetail::placeRewards() {
     // The coins and gems share the top line; the names follow, wrapping at the right.
     double y = 0;
     moneyText->set_x(REWARD_LEFT);

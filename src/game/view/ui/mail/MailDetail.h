@@ -8,6 +8,7 @@ namespace game {
 
 class MailData;
 class MailListItem;
+struct RewardData;
 class ServiceResult;
 class SimpleButton;
 class TextBox;
@@ -51,6 +52,9 @@ public:
 
 private:
     void drawRewards();
+    /// Coins and gems show as amounts; anything else by name, in the slot of its place in the list.
+    void drawReward(int position, const RewardData& reward, Color color, bool enable);
+    void placeRewards();
 };
 
 } // namespace game

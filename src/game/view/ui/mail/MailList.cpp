@@ -19,6 +19,9 @@
 #include "game/view/ui/tutorial/Tutorial.h"
 #include "platform/display/Quad.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 
 namespace {
@@ -170,8 +173,16 @@ bool MailList::onHomeServiceReadAllMessageResult(const ServiceResult& answer) {
 
 void MailList::buildSummary(const ServiceResult& answer) {
     infoWindow->removeChildren();
+    const auto lines = PartsManager::addSprite(infoWindow, 0, 0);
+    double height = writeReceived(lines, answer);
+    if (height == 0) {
+        height = writeNothingReceived(lines);
+    }
+    frameSummary(lines, height);
+}
+
+double MailList::writeReceived(const Ref<Sprite>& lines, const ServiceResult& answer) {
     PlayerStatus& status = *GameConfig::userData->status;
-    auto lines = PartsManager::addSprite(infoWindow, 0, 0);
     double y = 0;
     const auto addLine = [&](const std::string& text) {
         const auto line = PartsManager::addTextBox(lines, 0, y, 600, 38, 38, GameConfig::COLOR_DEFAULT, text);
@@ -208,25 +219,29 @@ void MailList::buildSummary(const ServiceResult& answer) {
             addLine(std::string(label) + std::to_string(count) + unit + " 受け取りました。");
         }
     }
-    if (y == 0) {
-        const auto notice =
-            PartsManager::addTextBox(lines, 0, 0, 600, 80, 38, GameConfig::COLOR_DEFAULT,
-                                     "全てメールを開きましたが、受け取れる\nアイテムはありませんでした。");
-        notice->set_align(TextAlign::CENTER);
-        notice->set_text(notice->get_text());
-        CommonPage::center(notice);
-        y = notice->get_height();
-    }
+    return y;
+}
 
-    const double content = std::max(MIN_CONTENT_HEIGHT, y);
+double MailList::writeNothingReceived(const Ref<Sprite>& lines) {
+    const auto notice = PartsManager::addTextBox(lines, 0, 0, 600, 80, 38, GameConfig::COLOR_DEFAULT,
+                                                 "全てメールを開きましたが、受け取れる\nアイテムはありませんでした。");
+    notice->set_align(TextAlign::CENTER);
+    notice->set_text(notice->get_text());
+    CommonPage::center(notice);
+    return notice->get_height();
+}
+
+void MailList::frameSummary(const Ref<Sprite>& lines, double height) {
+    const double content = std::max(MIN_CONTENT_HEIGHT, height);
     const double frameHeight = content + FRAME_EXTRA;
     const double top = std::round((GameConfig::stageHeight - frameHeight) / 2);
     const double contentTop = top + (FRAME_EXTRA - OK_GAP - 72) / 2;
     const double okY = contentTop + content + OK_GAP - 40;
     PartsManager::add9ScaleFrame(infoWindow, (GameConfig::stageWidth - SUMMARY_WIDTH) / 2, top, SUMMARY_WIDTH,
                                  frameHeight, "CommonFrameBlue");
+    // The frame is drawn under the lines, which were written first to measure it.
     infoWindow->addChild(lines);
-    lines->set_y(std::round(contentTop + (okY - contentTop - y) / 2));
+    lines->set_y(std::round(contentTop + (okY - contentTop - height) / 2));
     make<SimpleButton>(infoWindow, CommonPage::MIDDLE_BUTTON_X, okY, "CommonBtOk", "CommonBtGreen150x72",
                        bind(this, &MailList::onOk));
 }

@@ -43,7 +43,12 @@ public:
 private:
     bool hasUnopened() const;
     bool isGuidedStep() const;
+    /// The summary of what reading every mail gave, framed to its height and centred on the stage.
     void buildSummary(const ServiceResult& answer);
+    /// A line for each kind received, the coins and gems with their change; gives the height written.
+    double writeReceived(const Ref<Sprite>& lines, const ServiceResult& answer);
+    double writeNothingReceived(const Ref<Sprite>& lines);
+    void frameSummary(const Ref<Sprite>& lines, double height);
 
     Ref<Sprite> infoWindow;
 };

@@ -29,6 +29,8 @@
 #include "platform/store/LocalStore.h"
 #include "platform/tween/Tween.h"
 
+#include <cmath>
+
 namespace game {
 
 namespace {

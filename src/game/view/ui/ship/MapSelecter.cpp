@@ -7,6 +7,7 @@
 #include "platform/controls/ScrollContainer.h"
 #include "platform/display/Image.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {

@@ -48,44 +48,60 @@ void ShopListItem::setObject(const Ref<BaseData>& record, int grade) {
         icon->dispose();
         icon = nullptr;
     }
-    Color color = GameConfig::COLOR_DEFAULT;
-    bool enabled = true;
     limitTimeText->set_isVisible(false);
     buyBt->set_visible(true);
 
-    const PlayerStatus& status = *GameConfig::userData->status;
+    const int heldNum = heldCount();
+    const Offer offer = offerFor(heldNum);
+    const Color color = offer.enabled ? GameConfig::COLOR_DEFAULT : GameConfig::COLOR_HIDDEN;
+    if (offer.drinkSoldOut) {
+        showDrinkWait(color);
+    }
+    drawRecord(heldNum, color, offer.enabled);
+    buyBt->set_isEnabled(offer.enabled);
+    frameBt->set_touchable(offer.enabled);
+}
+
+int ShopListItem::heldCount() const {
     const int id = data->id;
     // The first drink is held under the second, which counts both.
     const int heldId = id == GameConfig::TOOL_KAIHUKUA ? GameConfig::TOOL_KAIHUKUB : id;
     const auto held = GameConfig::userData->itemMap.get(heldId);
-    const int heldNum = held ? held->num[BaseData::NORMAL] : 0;
-    enabled = heldNum < 99;
+    return held ? held->num[BaseData::NORMAL] : 0;
+}
 
+ShopListItem::Offer ShopListItem::offerFor(int heldNum) const {
+    Offer offer{.enabled = heldNum < 99};
+    if (data->itemType != ItemType::Tool) {
+        return offer;
+    }
+    const PlayerStatus& status = *GameConfig::userData->status;
+    const int id = data->id;
+    const bool trunkFull =
+        (id == GameConfig::TOOL_TRUNKITEM && status.itemTrunkLimit >= ConfigData::ITEM_LIMIT_VALUE) ||
+        (id == GameConfig::TOOL_TRUNKCARD && status.cardTrunkLimit >= ConfigData::CARD_LIMIT_VALUE);
+    if (trunkFull) {
+        offer.enabled = false;
+    } else if (id == GameConfig::TOOL_KAIHUKUA && boughtDrinkToday()) {
+        offer.enabled = false;
+        offer.drinkSoldOut = true;
+    }
+    return offer;
+}
+
+void ShopListItem::showDrinkWait(Color color) {
+    buyBt->set_visible(false);
+    // The time left is the one the last player status gave; it is not counted down here.
+    if (const auto limit = GameConfig::userData->status->dayBuyLimitToolMap.get(GameConfig::TOOL_KAIHUKUA)) {
+        limitTimeText->setTime(limit->buyRemainTime, color);
+        limitTimeText->set_isVisible(true);
+    }
+}
+
+void ShopListItem::drawRecord(int heldNum, Color color, bool enabled) {
+    const PlayerStatus& status = *GameConfig::userData->status;
+    const int id = data->id;
     const bool tool = data->itemType == ItemType::Tool;
-    bool drinkSoldOut = false;
-    if (tool) {
-        const bool trunkFull =
-            (id == GameConfig::TOOL_TRUNKITEM && status.itemTrunkLimit >= ConfigData::ITEM_LIMIT_VALUE) ||
-            (id == GameConfig::TOOL_TRUNKCARD && status.cardTrunkLimit >= ConfigData::CARD_LIMIT_VALUE);
-        if (trunkFull) {
-            enabled = false;
-        } else if (id == GameConfig::TOOL_KAIHUKUA && boughtDrinkToday()) {
-            enabled = false;
-            drinkSoldOut = true;
-        }
-    }
-    if (!enabled) {
-        color = GameConfig::COLOR_HIDDEN;
-    }
-    if (drinkSoldOut) {
-        buyBt->set_visible(false);
-        // The time left is the one the last player status gave; it is not counted down here.
-        if (const auto limit = status.dayBuyLimitToolMap.get(GameConfig::TOOL_KAIHUKUA)) {
-            limitTimeText->setTime(limit->buyRemainTime, color);
-            limitTimeText->set_isVisible(true);
-        }
-    }
-
     if (tool) {
         icon = make<IconTool>(iconSp, ICON_X, ICON_Y, id, enabled);
     } else {
@@ -93,6 +109,7 @@ void ShopListItem::setObject(const Ref<BaseData>& record, int grade) {
     }
     itemText->set_color(color);
     itemText->set_text(data->name);
+    // A trunk extension shows the trunk's present room rather than a count held.
     if (id == GameConfig::TOOL_TRUNKITEM && tool) {
         itemNumText->setNum(status.itemTrunkLimit, IconType::RUCK, color, enabled);
     } else if (id == GameConfig::TOOL_TRUNKCARD && tool) {
@@ -102,8 +119,6 @@ void ShopListItem::setObject(const Ref<BaseData>& record, int grade) {
     }
     priceNumText->setNum(data->buyPrice[0], IconType::SPICA, color, enabled);
     PartsManager::placeAfter(priceNumText, itemNumText, 40);
-    buyBt->set_isEnabled(enabled);
-    frameBt->set_touchable(enabled);
 }
 
 void ShopListItem::reDraw() {

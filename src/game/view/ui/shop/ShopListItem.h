@@ -34,8 +34,20 @@ public:
     Ref<TextLimit> limitTimeText;
 
 private:
+    /// Whether the row can be bought, and whether that is only because today's first drink is gone.
+    struct Offer {
+        bool enabled = true;
+        bool drinkSoldOut = false;
+    };
+
+    /// How many of the record the player holds; no more than 99 can be bought.
+    int heldCount() const;
+    Offer offerFor(int heldNum) const;
     /// The first drink can be bought once a local day.
     bool boughtDrinkToday() const;
+    /// In place of the buy button, the time until the first drink can be bought again.
+    void showDrinkWait(Color color);
+    void drawRecord(int heldNum, Color color, bool enabled);
 };
 
 } // namespace game

@@ -10,6 +10,8 @@
 #include "game/view/ui/tutorial/Tutorial.h"
 #include "game/view/ui/tutorial/TutorialStep.h"
 
+#include <functional>
+
 namespace game {
 
 namespace {

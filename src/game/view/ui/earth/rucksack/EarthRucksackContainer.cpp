@@ -8,6 +8,8 @@
 #include "game/view/ui/earth/rucksack/EarthRucksackToggleButton.h"
 #include "platform/controls/SlicedImage.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {

@@ -51,6 +51,25 @@ void LaboSynthesisCompleteItem::payCost(int cost) {
     PageManager::basic->setMoney(afterMoney);
 }
 
+void LaboSynthesisCompleteItem::addMade(const ItemData& itemData, int normalMade, int starMade) {
+    Ref<BaseData> held = GameConfig::userData->itemMap.get(itemData.id);
+    if (!held) {
+        held = itemData.clone();
+        held->num = {};
+    }
+    beforNum = held->num[BaseData::NORMAL];
+    beforStar = held->num[BaseData::STAR];
+    if (normalMade > 0) {
+        afterNum = beforNum + normalMade;
+        held->num[BaseData::NORMAL] = afterNum;
+        afterStar = beforStar;
+    } else {
+        afterNum = beforNum;
+        afterStar = beforStar + starMade;
+        held->num[BaseData::STAR] = afterStar;
+    }
+}
+
 void LaboSynthesisCompleteItem::setData(int cost, int isStar, const Ref<ItemData>& itemData, bool isKnown) {
     if (icon) {
         icon->dispose();
@@ -82,22 +101,7 @@ void LaboSynthesisCompleteItem::setData(int cost, int isStar, const Ref<ItemData
     PartsManager::placeAfter(countText, gaText, 4);
     PartsManager::placeAfter(unitText, countText, 4);
 
-    Ref<BaseData> held = GameConfig::userData->itemMap.get(itemData->id);
-    if (!held) {
-        held = itemData->clone();
-        held->num = {};
-    }
-    beforNum = held->num[BaseData::NORMAL];
-    beforStar = held->num[BaseData::STAR];
-    if (normalMade > 0) {
-        afterNum = beforNum + normalMade;
-        held->num[BaseData::NORMAL] = afterNum;
-        afterStar = beforStar;
-    } else {
-        afterNum = beforNum;
-        afterStar = beforStar + starMade;
-        held->num[BaseData::STAR] = afterStar;
-    }
+    addMade(*itemData, normalMade, starMade);
     payCost(cost);
     numLine->setData(beforNum, afterNum);
     starLine->setData(beforStar, afterStar);

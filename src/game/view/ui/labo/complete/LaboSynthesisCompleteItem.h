@@ -28,6 +28,8 @@ public:
     int afterMoney = 0;
 
 private:
+    /// Counts what was made into the held record, in one grade or the other, keeping the figures before and after.
+    void addMade(const ItemData& itemData, int normalMade, int starMade);
     void payCost(int cost);
 
     Ref<Sprite> imageLayer;
