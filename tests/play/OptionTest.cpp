@@ -4,6 +4,7 @@
 #include "game/core/SoundManager.h"
 #include "game/model/datas/UserData.h"
 #include "game/view/ui/PageManager.h"
+#include "game/view/ui/basic/BasicTop.h"
 #include "game/view/ui/home/HomeTop.h"
 #include "game/view/ui/home/Zevudize.h"
 #include "game/view/ui/myhome/AnimationButton.h"
@@ -20,6 +21,7 @@ namespace game {
 namespace {
 
 using support::containing;
+using support::Target;
 
 class OptionTest : public support::PlayTest {
 protected:
@@ -62,6 +64,9 @@ TEST_F(OptionTest, ANameIsCutToFourUnitsAndShownEverywhere) {
     EXPECT_EQ(GameConfig::userData->status->pname, "ほしのこ");
     EXPECT_TRUE(sees("ほしのこ")) << "the header";
     EXPECT_EQ(accounts.load(account).name, "ほしのこ");
+    EXPECT_LE(areaOf(Target("ほしのこ").within(PageManager::basic)).right(),
+              areaOf(Target(containing("(ID:")).within(PageManager::basic)).x)
+        << "the longer name pushes the player ID along";
 
     // Entering again clears the error and brings the current name.
     tap("OptionTopBtReName");

@@ -112,13 +112,17 @@ void BasicTop::setUser() {
     setSeason(status.month, status.seasonId);
 }
 
+// A name or level of another width moves the texts after it at once, or they would overlap until the next status.
+
 void BasicTop::setUserName(std::string_view name) {
     nameText->set_text(name);
     GameConfig::userData->status->pname = name;
+    nameDraw();
 }
 
 void BasicTop::setLevel(int level) {
     levelText->set_text(std::to_string(level));
+    nameDraw();
 }
 
 void BasicTop::nameDraw() {
