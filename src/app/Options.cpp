@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <toml++/toml.h>
 
 namespace app {
 
@@ -40,6 +41,17 @@ std::string checkToken(const std::string& value) {
     return value.size() == 6 && consistsOf(value, LETTERS) ? "" : "must be six lowercase letters";
 }
 
+/// The options' reader takes any line of the form name = value, so that a slip such as an unclosed quote would end up
+/// in the value, a folder named after it among them. Read as TOML first, such a file stops the game at its line.
+void checkSettingsFile(const std::string& path) {
+    try {
+        static_cast<void>(toml::parse_file(path));
+    } catch (const toml::parse_error& error) {
+        throw std::runtime_error("the settings file is not understood: line " +
+                                 std::to_string(error.source().begin.line) + ": " + std::string(error.description()));
+    }
+}
+
 /// FNV-1a: unlike `std::hash` it gives the same number in every build.
 std::uint64_t fingerprint(std::string_view value) {
     std::uint64_t hash = 0xCBF29CE484222325;
@@ -59,8 +71,9 @@ Options Options::parse(std::span<const char* const> arguments, const game::Switc
 
     CLI::App line("Talvessa: explore the Earth, craft, and bring the stars back to your planet.", "talvessa");
     line.set_version_flag("--version", "talvessa " + std::string(game::GameConfig::VER));
-    line.set_config("--config", "", "Read these options from a TOML file, named without their dashes in front")
-        ->type_name("FILE");
+    CLI::Option* settingsFile =
+        line.set_config("--config", "", "Read these options from a TOML file, named without their dashes in front");
+    settingsFile->type_name("FILE");
     line.allow_config_extras(CLI::config_extras_mode::error);
     line.add_option("--server", options.gateway, "Play against this gateway in place of the built-in server")
         ->type_name("BASE_ADDRESS")
@@ -90,6 +103,9 @@ Options Options::parse(std::span<const char* const> arguments, const game::Switc
         throw std::runtime_error("the settings file is not understood: " + std::string(error.what()));
     } catch (const CLI::ParseError& error) {
         throw std::runtime_error(std::string(error.what()) + " (see --help)");
+    }
+    if (settingsFile->count() > 0) {
+        checkSettingsFile(settingsFile->as<std::string>());
     }
 
     if (switches.serverTestMode && !developmentServer.empty()) {

@@ -57,6 +57,9 @@ TEST(OptionsTest, AnswersHelpAndVersionAndRefusesNonsense) {
     }
     EXPECT_THROW(parseWithFile("sever = 'http://a.example/'"), std::runtime_error);
     EXPECT_THROW(parseWithFile("server = 'nowhere'"), std::runtime_error);
+    // Not TOML: the quote would otherwise become part of the folder's name.
+    EXPECT_THROW(parseWithFile("data-dir = \"/home/me/talvessa\n"), std::runtime_error);
+    EXPECT_EQ(parseWithFile("data-dir = \"/home/me/talvessa\"\n").dataFolder, "/home/me/talvessa");
 }
 
 } // namespace
