@@ -59,8 +59,8 @@ constexpr TutorialPlace EARTH_BARRIER = TutorialPlace::leftOf(495, 1157, 98);
 /// The decide button of the route dialog with one route: at (230, 92) of a 420-wide dialog centred at y 980. The arrow
 /// comes up from below, since above the button stands the question.
 constexpr TutorialPlace ROUTE_DECIDE = TutorialPlace::below(380, BUTTON_WIDTH, 1072 + BUTTON_HEIGHT);
-/// The return confirmation's OK at (505, 1033), from below for the same reason.
-constexpr TutorialPlace RETURN_DIALOG_OK = TutorialPlace::below(505, BUTTON_WIDTH, 1033 + BUTTON_HEIGHT);
+/// The return confirmation's OK, whose place the dialog lays out to meet this arrow.
+constexpr TutorialPlace RETURN_DIALOG_OK{535, 900};
 constexpr TutorialPlace RETURN_RESULT_OK{315, 951, true};
 
 /// The quest list: the top row of its panel at y 274, below a margin of 20.
