@@ -73,7 +73,7 @@ public:
     /// readable, and a second call is harmless.
     virtual void dispose();
 
-    /// Drawing asks for it once an object a frame, so the upright case is kept inline.
+    /// Drawing asks every object for it in every frame, so the upright case is kept inline.
     Matrix get_transform() const {
         if (angle == 0) {
             return {scaling.x, 0, 0, scaling.y, position.x, position.y};
