@@ -9,19 +9,6 @@ double Point::length() const {
     return std::hypot(x, y);
 }
 
-Rectangle Rectangle::united(const Rectangle& other) const {
-    const double left = std::min(x, other.x);
-    const double top = std::min(y, other.y);
-    return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
-}
-
-Rectangle Rectangle::intersected(const Rectangle& other) const {
-    const double left = std::max(x, other.x);
-    const double top = std::max(y, other.y);
-    return {left, top, std::max(0.0, std::min(right(), other.right()) - left),
-            std::max(0.0, std::min(bottom(), other.bottom()) - top)};
-}
-
 Matrix Matrix::rotation(double angle) {
     const double cosine = std::cos(angle);
     const double sine = std::sin(angle);

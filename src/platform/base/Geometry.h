@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 namespace platform {
@@ -41,9 +42,18 @@ struct Rectangle {
     constexpr bool contains(Point point) const {
         return point.x >= x && point.x < right() && point.y >= y && point.y < bottom();
     }
-    Rectangle united(const Rectangle& other) const;
+    constexpr Rectangle united(const Rectangle& other) const {
+        const double left = std::min(x, other.x);
+        const double top = std::min(y, other.y);
+        return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+    }
     /// Empty when the two do not overlap.
-    Rectangle intersected(const Rectangle& other) const;
+    constexpr Rectangle intersected(const Rectangle& other) const {
+        const double left = std::max(x, other.x);
+        const double top = std::max(y, other.y);
+        return {left, top, std::max(0.0, std::min(right(), other.right()) - left),
+                std::max(0.0, std::min(bottom(), other.bottom()) - top)};
+    }
     constexpr bool operator==(const Rectangle&) const = default;
 };
 

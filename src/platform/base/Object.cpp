@@ -12,7 +12,7 @@ std::vector<Object*>& condemnedObjects() {
     return objects;
 }
 
-[[noreturn]] void throwEmpty() {
+[[noreturn]] void throwEmptyReference() {
     throw std::logic_error("An empty reference was used.");
 }
 
@@ -74,11 +74,8 @@ Handle::~Handle() {
     }
 }
 
-Object* Handle::checked() const {
-    if (object == nullptr) {
-        throwEmpty();
-    }
-    return object;
+void Handle::throwEmpty() {
+    throwEmptyReference();
 }
 
 WeakHandle::WeakHandle(Object* object) {
@@ -116,7 +113,7 @@ void WeakHandle::release(Object::Anchor* anchor) {
 
 Object* WeakHandle::checked() const {
     if (target() == nullptr) {
-        throwEmpty();
+        throwEmptyReference();
     }
     return target();
 }

@@ -49,8 +49,14 @@ protected:
     Handle& operator=(Handle&& other) noexcept;
     ~Handle();
 
-    /// Throws when the handle is empty.
-    Object* checked() const;
+    /// Throws when the handle is empty. Inline, since every use of a `Ref` passes here.
+    Object* checked() const {
+        if (object == nullptr) {
+            throwEmpty();
+        }
+        return object;
+    }
+    [[noreturn]] static void throwEmpty();
 
     Object* object;
 };

@@ -58,10 +58,7 @@ void DisplayObject::dispose() {
     ++disposals;
 }
 
-Matrix DisplayObject::get_transform() const {
-    if (angle == 0) {
-        return {scaling.x, 0, 0, scaling.y, position.x, position.y};
-    }
+Matrix DisplayObject::turnedTransform() const {
     const double cosine = std::cos(angle);
     const double sine = std::sin(angle);
     return {scaling.x * cosine, scaling.x * sine, -scaling.y * sine, scaling.y * cosine, position.x, position.y};

@@ -73,7 +73,13 @@ public:
     /// readable, and a second call is harmless.
     virtual void dispose();
 
-    Matrix get_transform() const;
+    /// Drawing asks every object for it in every frame, so the upright case is kept inline.
+    Matrix get_transform() const {
+        if (angle == 0) {
+            return {scaling.x, 0, 0, scaling.y, position.x, position.y};
+        }
+        return turnedTransform();
+    }
     /// From this object's space to that of `space`; null means the root of its tree.
     Matrix transformTo(const DisplayObject* space) const;
     Point localToGlobal(Point point) const;
@@ -98,6 +104,8 @@ protected:
 private:
     friend class PropertyTween;
     friend class Sprite;
+
+    Matrix turnedTransform() const;
 
     Point position;
     Point scaling{1, 1};

@@ -47,6 +47,21 @@ void tint(QuadCorners& quad, const DrawState& state) {
     }
 }
 
+/// Moves the corners into target pixels and tints them, and gives the upright box around them.
+Rectangle place(QuadCorners& quad, const DrawState& state) {
+    Extent extent;
+    for (Vertex& corner : quad) {
+        const Point point = state.matrix.apply(Point(corner.x, corner.y));
+        corner.x = static_cast<float>(point.x);
+        corner.y = static_cast<float>(point.y);
+        extent.include(corner.x, corner.y);
+    }
+    if (state.alpha < 1 || state.additive) {
+        tint(quad, state);
+    }
+    return extent.rectangle();
+}
+
 template <class T>
 void mix(size_t& digest, std::span<const T> values) {
     const std::string_view bytes(reinterpret_cast<const char*>(values.data()), values.size_bytes());
@@ -68,14 +83,7 @@ QuadCorners makeQuad(const Rectangle& place, const Rectangle& coordinates, Color
 }
 
 void transformQuad(QuadCorners& quad, const DrawState& state) {
-    for (Vertex& corner : quad) {
-        const Point point = state.matrix.apply(Point(corner.x, corner.y));
-        corner.x = static_cast<float>(point.x);
-        corner.y = static_cast<float>(point.y);
-    }
-    if (state.alpha < 1 || state.additive) {
-        tint(quad, state);
-    }
+    place(quad, state);
 }
 
 Rectangle boundsOf(const QuadCorners& quad) {
@@ -92,15 +100,15 @@ void DrawList::reset(const Rectangle& target) {
 }
 
 void DrawList::add(PixelBuffer* buffer, std::span<const QuadCorners> quads, const DrawState& state) {
-    if (get_clip().empty() || (buffer != nullptr && buffer->get_isDisposed())) {
+    const Rectangle& clip = get_clip();
+    if (clip.empty() || (buffer != nullptr && buffer->get_isDisposed())) {
         return;
     }
     // Most objects add one quad, which needs no gathering first.
     if (quads.size() == 1) {
         QuadCorners quad = quads.front();
-        transformQuad(quad, state);
-        const Rectangle box = boundsOf(quad);
-        if (overlap(box, get_clip())) {
+        const Rectangle box = place(quad, state);
+        if (overlap(box, clip)) {
             stepFor(buffer, box).quads.push_back(quad);
         }
         return;
@@ -108,9 +116,8 @@ void DrawList::add(PixelBuffer* buffer, std::span<const QuadCorners> quads, cons
     placed.clear();
     Rectangle bounds;
     for (QuadCorners quad : quads) {
-        transformQuad(quad, state);
-        const Rectangle box = boundsOf(quad);
-        if (overlap(box, get_clip())) {
+        const Rectangle box = place(quad, state);
+        if (overlap(box, clip)) {
             bounds = placed.empty() ? box : bounds.united(box);
             placed.push_back(quad);
         }

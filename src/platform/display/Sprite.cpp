@@ -112,28 +112,28 @@ DisplayObject* Sprite::hitTest(Point point) {
     return nullptr;
 }
 
-void Sprite::drawChild(DisplayObject& child, DrawList& list, const DrawState& state) {
-    if (child.shown && child.opacity > 0) {
-        child.draw(list, {child.get_transform().then(state.matrix), state.alpha * child.opacity,
-                          state.additive || child.blending == BlendMode::ADD});
-    }
-}
-
 void Sprite::draw(DrawList& list, const DrawState& state) {
     if (childList.empty()) {
         return;
     }
+    // A lambda rather than a function, so that the loop below has it inline.
+    const auto drawChild = [&list](DisplayObject& child, const DrawState& outer) {
+        if (child.shown && child.opacity > 0) {
+            child.draw(list, {child.get_transform().then(outer.matrix), outer.alpha * child.opacity,
+                              outer.additive || child.blending == BlendMode::ADD});
+        }
+    };
     if (clipping) {
         list.pushClip(state.matrix.apply(*clipping));
     }
     if (alphaMask) {
         list.pushClip(alphaMask->measure(alphaMask->get_transform().then(state.matrix)).value_or(Rectangle()));
         list.mark(DrawList::Action::BEGIN_MASK);
-        drawChild(*alphaMask, list, {state.matrix});
+        drawChild(*alphaMask, {state.matrix});
         list.mark(DrawList::Action::BEGIN_MASKED);
     }
     for (const auto& child : childList) {
-        drawChild(*child.get(), list, state);
+        drawChild(*child.get(), state);
     }
     if (alphaMask) {
         list.mark(DrawList::Action::END_MASKED);

@@ -38,7 +38,6 @@ public:
 
 private:
     static void announceStage(DisplayObject& object);
-    static void drawChild(DisplayObject& child, DrawList& list, const DrawState& state);
 
     std::vector<Ref<DisplayObject>> childList;
     std::optional<Rectangle> clipping;
