@@ -96,6 +96,8 @@ Rectangle boundsOf(const QuadCorners& quad) {
 
 void DrawList::reset(const Rectangle& target) {
     used = 0;
+    openLayers = 0;
+    opaque = false;
     clips.assign(1, target);
 }
 
@@ -108,6 +110,10 @@ void DrawList::add(PixelBuffer* buffer, std::span<const QuadCorners> quads, cons
     if (quads.size() == 1) {
         QuadCorners quad = quads.front();
         const Rectangle box = place(quad, state);
+        if (coversTarget(buffer, quad)) {
+            used = 0;
+            opaque = true;
+        }
         if (overlap(box, clip)) {
             stepFor(buffer, box).quads.push_back(quad);
         }
@@ -131,6 +137,17 @@ void DrawList::add(PixelBuffer* buffer, std::span<const QuadCorners> quads, cons
 void DrawList::addRectangle(const Rectangle& area, Color color, const DrawState& state) {
     const QuadCorners quad = makeQuad(area, {}, color);
     add(nullptr, {&quad, 1}, state);
+}
+
+bool DrawList::coversTarget(PixelBuffer* buffer, const QuadCorners& quad) const {
+    const Rectangle& target = clips.front();
+    const auto [topLeft, topRight, bottomLeft, bottomRight] = quad;
+    const bool upright = topLeft.x == bottomLeft.x && topRight.x == bottomRight.x && topLeft.y == topRight.y &&
+                         bottomLeft.y == bottomRight.y;
+    return buffer == nullptr && openLayers == 0 && get_clip() == target && upright &&
+           std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color[3] == 255; }) &&
+           std::min(topLeft.x, topRight.x) <= target.x && std::max(topLeft.x, topRight.x) >= target.right() &&
+           std::min(topLeft.y, bottomLeft.y) <= target.y && std::max(topLeft.y, bottomLeft.y) >= target.bottom();
 }
 
 DrawList::Step& DrawList::stepFor(PixelBuffer* buffer, const Rectangle& bounds) {
@@ -167,6 +184,11 @@ void DrawList::pushClip(const Rectangle& area) {
 }
 
 void DrawList::mark(Action action) {
+    if (action == Action::BEGIN_MASK) {
+        openLayers += 2;
+    } else if (action == Action::END_MASKED) {
+        openLayers -= 2;
+    }
     if (!get_clip().empty()) {
         append(action);
     }

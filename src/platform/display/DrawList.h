@@ -66,16 +66,22 @@ public:
     void mark(Action action);
 
     std::span<const Step> get_steps() const { return {steps.data(), used}; }
+    /// Whether an opaque rectangle over the whole target hides all that came before it, and so what lies under it.
+    bool get_isOpaque() const { return opaque; }
     int countDrawCalls() const;
     /// Equal for two lists that give the same picture.
     size_t digest() const;
 
 private:
     Step& stepFor(PixelBuffer* buffer, const Rectangle& bounds);
+    bool coversTarget(PixelBuffer* buffer, const QuadCorners& quad) const;
     Step& append(Action action);
 
     std::vector<Step> steps;
     size_t used = 0;
+    /// Layers begun for masks and not yet laid.
+    int openLayers = 0;
+    bool opaque = false;
     std::vector<Rectangle> clips;
     std::vector<QuadCorners> placed;
 };

@@ -108,16 +108,18 @@ void Host::runFrame(double seconds) {
     Object::collect();
 }
 
-const DrawList& Host::buildDrawList(const Matrix& toTarget, bool withRenderer) {
+const DrawList& Host::buildDrawList(const Matrix& toTarget, Layers layers) {
     drawList->reset(toTarget.apply(Rectangle(0, 0, setup.screenWidth, setup.screenHeight)));
-    if (renderer && withRenderer) {
+    if (renderer && layers != Layers::NATIVE) {
         Stage& stage = *renderer->get_stage();
         drawList->pushClip(toTarget.apply(renderer->get_viewPort()));
         drawList->addRectangle(renderer->get_viewPort(), stage.get_color(), {toTarget});
         stage.draw(*drawList, {renderer->get_transform().then(toTarget)});
         drawList->popClip();
     }
-    nativeStage->draw(*drawList, {toTarget});
+    if (layers != Layers::RENDERER) {
+        nativeStage->draw(*drawList, {toTarget});
+    }
     return *drawList;
 }
 

@@ -83,8 +83,11 @@ protected:
 
     /// One frame: deferred calls, both clocks, and the destruction of what was let go.
     void runFrame(double seconds);
-    /// Both layers as quads; `toTarget` leads from the screen to the target's pixels.
-    const DrawList& buildDrawList(const Matrix& toTarget, bool withRenderer = true);
+    /// Which layers a draw list holds.
+    enum class Layers { BOTH, RENDERER, NATIVE };
+
+    /// Both layers as quads, or one; `toTarget` leads from the screen to the target's pixels.
+    const DrawList& buildDrawList(const Matrix& toTarget, Layers layers = Layers::BOTH);
     void sendApplicationEvent(std::string_view type);
     void contextRestored();
 

@@ -145,10 +145,34 @@ Matrix Window::toCanvas() const {
                            std::round(screen.height * scale) / screen.height);
 }
 
-bool Window::show(const DrawList& list) {
+std::pair<int, int> Window::canvasSize() const {
     const Rectangle canvas = toCanvas().apply(screen);
+    return {static_cast<int>(std::lround(canvas.width)), static_cast<int>(std::lround(canvas.height))};
+}
+
+void Window::keepStill(const DrawList& list) {
+    const auto [width, height] = canvasSize();
+    painter->paint(list, width, height);
+    painter->keepCanvas();
+}
+
+bool Window::hasStill() const {
+    const auto [width, height] = canvasSize();
+    return painter->hasKept(width, height);
+}
+
+void Window::dropStill() {
+    painter->forgetKept();
+}
+
+bool Window::show(const DrawList& list, bool overStill) {
+    const auto [width, height] = canvasSize();
     const Point drawable = drawableSize();
-    painter->paint(list, static_cast<int>(std::lround(canvas.width)), static_cast<int>(std::lround(canvas.height)));
+    if (overStill) {
+        painter->paintOverKept(list, width, height);
+    } else {
+        painter->paint(list, width, height);
+    }
     painter->present(fitInto(drawable).apply(screen), static_cast<int>(drawable.y));
     SDL_GL_SwapWindow(window);
     if (!Painter::contextIsLost()) {

@@ -29,14 +29,21 @@ public:
     bool get_isMinimised() const;
     Painter& get_painter() { return *painter; }
 
-    /// Paints a list that was built for `toCanvas`. Returns false when the context was lost and has been made anew.
-    bool show(const DrawList& list);
+    /// Paints a list that was built for `toCanvas`, over the kept still picture when `overStill`. Returns false when
+    /// the context was lost and has been made anew, which also drops that picture.
+    bool show(const DrawList& list, bool overStill = false);
+    /// Paints a list built for `toCanvas` without showing it, and keeps the picture to paint later lists over.
+    void keepStill(const DrawList& list);
+    /// Whether a still picture is kept at the canvas's present size.
+    bool hasStill() const;
+    void dropStill();
 
 private:
     void open(const std::string& title);
     void makeContext();
     void close();
     Point drawableSize() const;
+    std::pair<int, int> canvasSize() const;
     Matrix fitInto(Point size) const;
 
     Rectangle screen;

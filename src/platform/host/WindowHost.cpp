@@ -122,13 +122,21 @@ void WindowHost::waitUntil(double time) {
 }
 
 void WindowHost::draw() {
-    // The picture of a stopped renderer stands still, so then only the native layer can call for painting.
+    // The picture of a stopped renderer stands still, so it is painted once and kept, and then only the native layer
+    // can call for painting, over that picture.
     const bool resting = isResting();
-    const DrawList& list = buildDrawList(window->toCanvas(), !resting);
+    const Matrix toCanvas = window->toCanvas();
+    if (!resting) {
+        window->dropStill();
+    } else if (!window->hasStill()) {
+        window->keepStill(buildDrawList(toCanvas, Layers::RENDERER));
+        shownDigest.reset();
+    }
+    const DrawList& list = buildDrawList(toCanvas, resting ? Layers::NATIVE : Layers::BOTH);
     if (const size_t digest = list.digest(); std::exchange(shownDigest, digest) == digest) {
         return;
     }
-    if (!window->show(resting ? buildDrawList(window->toCanvas()) : list)) {
+    if (!window->show(list, resting)) {
         shownDigest.reset();
         contextRestored();
     }

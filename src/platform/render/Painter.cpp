@@ -110,6 +110,7 @@ Painter::Painter()
 }
 
 Painter::~Painter() {
+    forgetKept();
     freeLayers();
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
@@ -138,6 +139,7 @@ void Painter::resize(int width, int height) {
         return;
     }
     freeLayers();
+    forgetKept();
     canvasWidth = width;
     canvasHeight = height;
     for (const GLuint program : {plainProgram, texturedProgram}) {
@@ -146,15 +148,27 @@ void Painter::resize(int width, int height) {
     }
 }
 
+Painter::Layer Painter::makeLayer() const {
+    Layer made;
+    glGenTextures(1, &made.texture);
+    glBindTexture(GL_TEXTURE_2D, made.texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, canvasWidth, canvasHeight);
+    glGenFramebuffers(1, &made.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made.texture, 0);
+    return made;
+}
+
+void Painter::copyCanvas(const Layer& from, const Layer& into) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into.framebuffer);
+    glBlitFramebuffer(0, 0, canvasWidth, canvasHeight, 0, 0, canvasWidth, canvasHeight, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
 void Painter::drawInto(size_t layer) {
     while (layers.size() <= layer) {
-        Layer& added = layers.emplace_back();
-        glGenTextures(1, &added.texture);
-        glBindTexture(GL_TEXTURE_2D, added.texture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, canvasWidth, canvasHeight);
-        glGenFramebuffers(1, &added.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, added.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, added.texture, 0);
+        layers.push_back(makeLayer());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, layers[layer].framebuffer);
 }
@@ -192,14 +206,56 @@ void Painter::sendVertices(const DrawList& list) {
     }
 }
 
-void Painter::paint(const DrawList& list, int width, int height) {
+void Painter::beginCanvas(const DrawList& list, int width, int height) {
     textures.sweep();
     resize(width, height);
     sendVertices(list);
     glViewport(0, 0, width, height);
-    beginLayer(0);
-    glEnable(GL_SCISSOR_TEST);
+}
 
+void Painter::paint(const DrawList& list, int width, int height) {
+    beginCanvas(list, width, height);
+    beginLayer(0);
+    drawSteps(list);
+}
+
+void Painter::keepCanvas() {
+    if (kept.framebuffer == 0) {
+        kept = makeLayer();
+    }
+    copyCanvas(layers.at(0), kept);
+}
+
+bool Painter::hasKept(int width, int height) const {
+    return kept.framebuffer != 0 && width == canvasWidth && height == canvasHeight;
+}
+
+void Painter::paintOverKept(const DrawList& list, int width, int height) {
+    if (!hasKept(width, height)) {
+        throw std::logic_error("There is no kept canvas of this size to paint over.");
+    }
+    beginCanvas(list, width, height);
+    // What the list hides needs no copying.
+    if (list.get_isOpaque()) {
+        beginLayer(0);
+    } else {
+        drawInto(0);
+        copyCanvas(kept, layers[0]);
+    }
+    drawSteps(list);
+}
+
+void Painter::forgetKept() {
+    if (kept.framebuffer == 0) {
+        return;
+    }
+    glDeleteFramebuffers(1, &kept.framebuffer);
+    glDeleteTextures(1, &kept.texture);
+    kept = Layer();
+}
+
+void Painter::drawSteps(const DrawList& list) {
+    glEnable(GL_SCISSOR_TEST);
     size_t layer = 0;
     size_t firstQuad = 0;
     for (const DrawList::Step& step : list.get_steps()) {

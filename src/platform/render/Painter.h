@@ -18,6 +18,13 @@ public:
     void upload(PixelBuffer& buffer);
     /// Paints the list, over black, into a canvas of the given size.
     void paint(const DrawList& list, int width, int height);
+    /// Keeps a copy of the canvas as it is now, for later lists to be painted over.
+    void keepCanvas();
+    /// Whether a kept canvas of this size is there to paint over.
+    bool hasKept(int width, int height) const;
+    /// Paints the list over the kept canvas, which must be of this size, rather than over black.
+    void paintOverKept(const DrawList& list, int width, int height);
+    void forgetKept();
     /// Scales the canvas into a rectangle of the window, which is black around it.
     void present(const Rectangle& area, int windowHeight) const;
     Picture read() const;
@@ -34,7 +41,11 @@ private:
         unsigned framebuffer = 0;
     };
 
+    Layer makeLayer() const;
+    void copyCanvas(const Layer& from, const Layer& into) const;
     void resize(int width, int height);
+    void beginCanvas(const DrawList& list, int width, int height);
+    void drawSteps(const DrawList& list);
     void freeLayers();
     void drawInto(size_t layer);
     void beginLayer(size_t layer);
@@ -44,6 +55,8 @@ private:
 
     TextureCache textures;
     std::vector<Layer> layers;
+    /// A copy of the canvas, of the canvas's size; none while nothing is kept.
+    Layer kept;
     int canvasWidth = 0;
     int canvasHeight = 0;
     unsigned plainProgram;

@@ -4,6 +4,8 @@
 #include "platform/display/Image.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Texture.h"
+#include "platform/render/OffscreenContext.h"
+#include "platform/render/Painter.h"
 #include "platform/render/Picture.h"
 #include "platform/render/TextureCache.h"
 
@@ -142,6 +144,91 @@ TEST_F(Pixels, APictureFromAFileIsReadAgainForALostContextRatherThanKept) {
     EXPECT_THAT(host.screenshot().at(20, 20), IsColor(0x000000));
     EXPECT_TRUE(buffer.get_isDisposed());
     EXPECT_THAT(captured.entries, testing::ElementsAre(testing::HasSubstr("has changed")));
+}
+
+TEST_F(Pixels, AnOpaqueRectangleOverTheWholeScreenHidesWhatCameBefore) {
+    const auto quadsDrawn = [&] {
+        size_t quads = 0;
+        for (const DrawList::Step& step : host.drawList().get_steps()) {
+            quads += step.quads.size();
+        }
+        return quads;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(Sprite& holder, Quad& cover);
+    };
+    const std::vector<Case> cases = {
+        {"whole", [](Sprite&, Quad&) {}},
+        {"half seen through", [](Sprite&, Quad& cover) { cover.set_alpha(0.5); }},
+        {"added", [](Sprite&, Quad& cover) { cover.set_blendMode(BlendMode::ADD); }},
+        {"a pixel short", [](Sprite&, Quad& cover) { cover.moveTo(0, 1); }},
+        {"turned", [](Sprite&, Quad& cover) { cover.set_rotation(0.01); }},
+        {"clipped", [](Sprite& holder, Quad&) { holder.set_clipRect(Rectangle(0, 0, 200, 199)); }},
+        {"masked", [](Sprite& holder, Quad&) { holder.set_mask(make<Quad>(200, 200)); }},
+    };
+    for (const Case& tried : cases) {
+        root->removeChildren();
+        place(root, make<Quad>(50, 50, 0xFF0000));
+        const auto holder = place(root, make<Sprite>());
+        const auto cover = place(holder, make<Quad>(200, 200, 0x0000FF));
+        tried.change(*holder, *cover);
+        const bool hides = &tried == cases.data();
+        EXPECT_EQ(host.drawList().get_isOpaque() && quadsDrawn() == 1, hides) << tried.what;
+    }
+    root->removeChildren();
+    place(root, make<Quad>(50, 50, 0xFF0000));
+    place(root, make<Quad>(200, 200, 0x0000FF));
+    EXPECT_THAT(host.screenshot().at(25, 25), IsColor(0x0000FF));
+}
+
+TEST(KeptCanvas, PaintingOverItGivesWhatPaintingEverythingGives) {
+    constexpr int SIDE = 40;
+    const auto paintUnder = [](DrawList& list) {
+        list.addRectangle(Rectangle(0, 0, SIDE, SIDE), 0x004000, {});
+        list.addRectangle(Rectangle(0, 0, 20, SIDE), 0xFF0000, {Matrix(), 0.5});
+    };
+    const auto paintOver = [](DrawList& list, Color color) {
+        list.addRectangle(Rectangle(10, 0, 20, SIDE), color, {Matrix(), 0.5});
+        list.addRectangle(Rectangle(0, 10, SIDE, 10), 0x2020FF, {Matrix(), 1, true});
+    };
+    const auto differences = [](const Picture& one, const Picture& other) {
+        int count = 0;
+        for (int y = 0; y < SIDE; ++y) {
+            for (int x = 0; x < SIDE; ++x) {
+                count += one.at(x, y) != other.at(x, y) ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const OffscreenContext context;
+    Painter painter;
+    DrawList under;
+    under.reset(Rectangle(0, 0, SIDE, SIDE));
+    paintUnder(under);
+    EXPECT_THROW(painter.paintOverKept(under, SIDE, SIDE), std::logic_error);
+    painter.paint(under, SIDE, SIDE);
+    painter.keepCanvas();
+    EXPECT_TRUE(painter.hasKept(SIDE, SIDE));
+
+    for (const Color color : {0x0000FF, 0xFFFF00}) {
+        DrawList over;
+        over.reset(Rectangle(0, 0, SIDE, SIDE));
+        paintOver(over, color);
+        painter.paintOverKept(over, SIDE, SIDE);
+        const Picture kept = painter.read();
+        DrawList both;
+        both.reset(Rectangle(0, 0, SIDE, SIDE));
+        paintUnder(both);
+        paintOver(both, color);
+        painter.paint(both, SIDE, SIDE);
+        EXPECT_EQ(differences(kept, painter.read()), 0) << "over 0x" << std::hex << color;
+        EXPECT_THAT(kept.at(5, 30), IsColor(0x802000));
+    }
+
+    painter.paint(under, SIDE / 2, SIDE / 2);
+    EXPECT_FALSE(painter.hasKept(SIDE, SIDE));
+    EXPECT_FALSE(painter.hasKept(SIDE / 2, SIDE / 2)) << "a kept canvas goes with its size";
 }
 
 } // namespace
