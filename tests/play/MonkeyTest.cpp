@@ -1,3 +1,4 @@
+#include "game/model/transmission/Transmission.h"
 #include "game/view/systemui/Splash.h"
 #include "game/view/ui/PageManager.h"
 #include "game/view/ui/WaitWindow.h"
@@ -187,6 +188,10 @@ protected:
             lastReachable = lastIdle = time.now();
         } else if (roll < 80) {
             quitAndComeBack();
+        } else if (roll < 81) {
+            // Left alone until the game falls asleep; some later touch must wake it.
+            wait(between(GameConfig::sleepTime, 2 * GameConfig::sleepTime), 1'000);
+            lastReachable = lastIdle = time.now();
         } else {
             wait(between(50, 3'000), 50);
         }
@@ -198,12 +203,18 @@ protected:
     }
 
     void quitAndComeBack() {
-        link.forgetMeddlings();
+        // Half the time the answers of the start stay meddled with, and the monkey plays on from the splash.
+        const bool meddledStart = chance(0.5);
+        if (!meddledStart) {
+            link.forgetMeddlings();
+        }
         if (chance(0.2)) {
             // A quit in the middle of whatever was under way.
             host().exit();
         }
-        if (GetParam().mangled) {
+        if (meddledStart) {
+            launch();
+        } else if (GetParam().mangled) {
             relaunchDespiteAlerts();
         } else {
             relaunch();
@@ -225,6 +236,30 @@ protected:
             tap("StartBt");
             wait(1'000, 50);
         }
+    }
+
+    /// Answers that were meddled with before the meddling stopped may still be under way, and fail when they come:
+    /// each alert is answered until the queue rests. False when the game can only end.
+    bool retryUntilSettled() {
+        constexpr double STEP_MS = 50;
+        constexpr double QUIET_MS = 1'200;
+        double quiet = 0;
+        for (const double deadline = time.now() + STUCK_MS; quiet < QUIET_MS;) {
+            if (!alertText().empty()) {
+                if (!canTap("RETRY_BT") && !canTap("OK_BT")) {
+                    return false;
+                }
+                tap(canTap("RETRY_BT") ? "RETRY_BT" : "OK_BT");
+            }
+            wait(STEP_MS, STEP_MS);
+            const bool calling = GameConfig::transmission && GameConfig::transmission->get_isConnect();
+            quiet = calling || !alertText().empty() ? 0 : quiet + STEP_MS;
+            if (time.now() > deadline) {
+                ADD_FAILURE() << "The calls did not come to rest: " << testing::PrintToString(texts());
+                return false;
+            }
+        }
+        return true;
     }
 
     /// Fails when the game has had nothing to tap, or has shown its busy sign, for too long.
@@ -281,16 +316,7 @@ TEST_P(MonkeyTest, SurvivesHardUseAndKeepsTheServersAccount) {
         return;
     }
     // Before the reload too, once every retry has gone through, the client must hold what the server holds.
-    for (int tries = 0; tries < 10 && !alertText().empty(); ++tries) {
-        if (canTap("RETRY_BT")) {
-            tap("RETRY_BT");
-        } else if (canTap("OK_BT")) {
-            tap("OK_BT");
-        }
-        wait(500, 50);
-    }
-    if (alertText().empty()) {
-        settle();
+    if (retryUntilSettled()) {
         expectHoldingsEqualServer();
     }
     relaunch();
