@@ -10,6 +10,9 @@
 #include <random>
 #include <set>
 
+/// What the heap holds, where the sanitizers keep count of it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
 namespace game {
 namespace {
 
@@ -218,10 +221,34 @@ protected:
             relaunchDespiteAlerts();
         } else {
             relaunch();
+            noteMemoryHeld();
         }
         ++launches;
         alertSinceLaunch = false;
         lastReachable = lastIdle = time.now();
+    }
+
+    /// Taken just after a clean relaunch. The calls noted so far are let go first, since they are the monkey's own.
+    void noteMemoryHeld() {
+        if (__sanitizer_get_current_allocated_bytes != nullptr) {
+            link.forgetCalls();
+            held.push_back(__sanitizer_get_current_allocated_bytes());
+        }
+    }
+
+    /// What each launch leaves behind adds up over the relaunches: the least held in the later half of the run must not
+    /// lie far above the least held in the earlier half, whatever page each relaunch came to.
+    void expectNoGrowth() {
+        constexpr size_t HALF_SAMPLES = 10;
+        constexpr size_t SLACK_BYTES = size_t{4} << 20;
+        if (held.size() < 2 * HALF_SAMPLES) {
+            return;
+        }
+        const auto middle = held.begin() + static_cast<std::ptrdiff_t>(held.size() / 2);
+        const size_t earlier = *std::min_element(held.begin(), middle);
+        const size_t later = *std::min_element(middle, held.end());
+        EXPECT_LT(later, earlier + SLACK_BYTES)
+            << "The heap grew from " << earlier << " to " << later << " bytes over " << held.size() << " relaunches";
     }
 
     /// A damaged answer may have left a token or guid that the server refuses: the login's alert is allowed then, but
@@ -290,6 +317,7 @@ protected:
     int actions = 0;
     int launches = 0;
     bool alertSinceLaunch = false;
+    std::vector<size_t> held;
     double lastReachable = 0;
     double lastIdle = 0;
 };
@@ -320,6 +348,7 @@ TEST_P(MonkeyTest, SurvivesHardUseAndKeepsTheServersAccount) {
         expectHoldingsEqualServer();
     }
     relaunch();
+    expectNoGrowth();
     EXPECT_EQ(alertText(), "");
     if (GetParam().account == Account::Advanced) {
         expectClientEqualsServer();
