@@ -273,10 +273,10 @@ protected:
         double quiet = 0;
         for (const double deadline = time.now() + STUCK_MS; quiet < QUIET_MS;) {
             if (!alertText().empty()) {
-                if (!canTap("RETRY_BT") && !canTap("OK_BT")) {
+                if (!sees("RETRY_BT") && !sees("OK_BT")) {
                     return false;
                 }
-                tap(canTap("RETRY_BT") ? "RETRY_BT" : "OK_BT");
+                tap(sees("RETRY_BT") ? "RETRY_BT" : "OK_BT");
             }
             wait(STEP_MS, STEP_MS);
             const bool calling = GameConfig::transmission && GameConfig::transmission->get_isConnect();
