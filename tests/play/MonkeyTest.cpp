@@ -1,3 +1,5 @@
+#include "game/core/GameLogic.h"
+#include "game/model/datas/InitializeData.h"
 #include "game/model/transmission/Transmission.h"
 #include "game/view/systemui/Splash.h"
 #include "game/view/ui/PageManager.h"
@@ -7,6 +9,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <random>
 #include <set>
 
@@ -228,27 +231,31 @@ protected:
         lastReachable = lastIdle = time.now();
     }
 
-    /// Taken just after a clean relaunch. The calls noted so far are let go first, since they are the monkey's own.
+    /// Taken just after a clean relaunch, apart for each stage that it came back to, since a stage's pictures fill
+    /// the heap. The calls noted so far are let go first, since they are the monkey's own.
     void noteMemoryHeld() {
         if (__sanitizer_get_current_allocated_bytes != nullptr) {
             link.forgetCalls();
-            held.push_back(__sanitizer_get_current_allocated_bytes());
+            held[GameConfig::gameLogic->initializeData->sid].push_back(__sanitizer_get_current_allocated_bytes());
         }
     }
 
-    /// What each launch leaves behind adds up over the relaunches: the least held in the later half of the run must not
-    /// lie far above the least held in the earlier half, whatever page each relaunch came to.
+    /// What each launch leaves behind adds up over the relaunches: on the same stage, the least held in the later half
+    /// of the run must not lie far above the least held in the earlier half.
     void expectNoGrowth() {
-        constexpr size_t HALF_SAMPLES = 10;
+        constexpr size_t HALF_SAMPLES = 5;
         constexpr size_t SLACK_BYTES = size_t{4} << 20;
-        if (held.size() < 2 * HALF_SAMPLES) {
-            return;
+        for (const auto& [stage, bytes] : held) {
+            if (bytes.size() < 2 * HALF_SAMPLES) {
+                continue;
+            }
+            const auto middle = bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2);
+            const size_t earlier = *std::min_element(bytes.begin(), middle);
+            const size_t later = *std::min_element(middle, bytes.end());
+            EXPECT_LT(later, earlier + SLACK_BYTES)
+                << "On stage " << stage << " the heap grew from " << earlier << " to " << later << " bytes over "
+                << bytes.size() << " relaunches";
         }
-        const auto middle = held.begin() + static_cast<std::ptrdiff_t>(held.size() / 2);
-        const size_t earlier = *std::min_element(held.begin(), middle);
-        const size_t later = *std::min_element(middle, held.end());
-        EXPECT_LT(later, earlier + SLACK_BYTES)
-            << "The heap grew from " << earlier << " to " << later << " bytes over " << held.size() << " relaunches";
     }
 
     /// A damaged answer may have left a token or guid that the server refuses: the login's alert is allowed then, but
@@ -317,7 +324,7 @@ protected:
     int actions = 0;
     int launches = 0;
     bool alertSinceLaunch = false;
-    std::vector<size_t> held;
+    std::map<int, std::vector<size_t>> held;
     double lastReachable = 0;
     double lastIdle = 0;
 };
