@@ -273,17 +273,20 @@ protected:
     }
 
     /// Answers that were meddled with before the meddling stopped may still be under way, and fail when they come:
-    /// each alert is answered until the queue rests. False when the game can only end.
+    /// each alert is answered, and the question whether to end is declined, until the queue rests. False when the game
+    /// can only end.
     bool retryUntilSettled() {
         constexpr double STEP_MS = 50;
         constexpr double QUIET_MS = 1'200;
         double quiet = 0;
         for (const double deadline = time.now() + STUCK_MS; quiet < QUIET_MS;) {
             if (!alertText().empty()) {
-                if (!sees("RETRY_BT") && !sees("OK_BT")) {
+                // The question whether to end the game is the one alert with a cancel button.
+                const char* wayOn = sees("CANCEL_BT") ? "CANCEL_BT" : sees("RETRY_BT") ? "RETRY_BT" : "OK_BT";
+                if (!sees(wayOn)) {
                     return false;
                 }
-                tap(sees("RETRY_BT") ? "RETRY_BT" : "OK_BT");
+                tap(wayOn);
             }
             wait(STEP_MS, STEP_MS);
             const bool calling = GameConfig::transmission && GameConfig::transmission->get_isConnect();
