@@ -1,3 +1,6 @@
+#include "game/core/GameLogic.h"
+#include "game/model/datas/InitializeData.h"
+#include "game/model/transmission/Transmission.h"
 #include "game/view/systemui/Splash.h"
 #include "game/view/ui/PageManager.h"
 #include "game/view/ui/WaitWindow.h"
@@ -6,8 +9,12 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <random>
 #include <set>
+
+/// What the heap holds, where the sanitizers keep count of it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace game {
 namespace {
@@ -187,6 +194,10 @@ protected:
             lastReachable = lastIdle = time.now();
         } else if (roll < 80) {
             quitAndComeBack();
+        } else if (roll < 81) {
+            // Left alone until the game falls asleep; some later touch must wake it.
+            wait(between(GameConfig::sleepTime, 2 * GameConfig::sleepTime), 1'000);
+            lastReachable = lastIdle = time.now();
         } else {
             wait(between(50, 3'000), 50);
         }
@@ -198,19 +209,53 @@ protected:
     }
 
     void quitAndComeBack() {
-        link.forgetMeddlings();
+        // Half the time the answers of the start stay meddled with, and the monkey plays on from the splash.
+        const bool meddledStart = chance(0.5);
+        if (!meddledStart) {
+            link.forgetMeddlings();
+        }
         if (chance(0.2)) {
             // A quit in the middle of whatever was under way.
             host().exit();
         }
-        if (GetParam().mangled) {
+        if (meddledStart) {
+            launch();
+        } else if (GetParam().mangled) {
             relaunchDespiteAlerts();
         } else {
             relaunch();
+            noteMemoryHeld();
         }
         ++launches;
         alertSinceLaunch = false;
         lastReachable = lastIdle = time.now();
+    }
+
+    /// Taken just after a clean relaunch, apart for each stage that it came back to, since a stage's pictures fill
+    /// the heap. The calls noted so far are let go first, since they are the monkey's own.
+    void noteMemoryHeld() {
+        if (__sanitizer_get_current_allocated_bytes != nullptr) {
+            link.forgetCalls();
+            held[GameConfig::gameLogic->initializeData->sid].push_back(__sanitizer_get_current_allocated_bytes());
+        }
+    }
+
+    /// What each launch leaves behind adds up over the relaunches: on the same stage, the least held in the later half
+    /// of the run must not lie far above the least held in the earlier half.
+    void expectNoGrowth() {
+        constexpr size_t HALF_SAMPLES = 5;
+        constexpr size_t SLACK_BYTES = size_t{4} << 20;
+        for (const auto& [stage, bytes] : held) {
+            if (bytes.size() < 2 * HALF_SAMPLES) {
+                continue;
+            }
+            const auto middle = bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2);
+            const size_t earlier = *std::min_element(bytes.begin(), middle);
+            const size_t later = *std::min_element(middle, bytes.end());
+            EXPECT_LT(later, earlier + SLACK_BYTES)
+                << "On stage " << stage << " the heap grew from " << earlier << " to " << later << " bytes over "
+                << bytes.size() << " relaunches";
+        }
     }
 
     /// A damaged answer may have left a token or guid that the server refuses: the login's alert is allowed then, but
@@ -225,6 +270,33 @@ protected:
             tap("StartBt");
             wait(1'000, 50);
         }
+    }
+
+    /// Answers that were meddled with before the meddling stopped may still be under way, and fail when they come:
+    /// each alert is answered, and the question whether to end is declined, until the queue rests. False when the game
+    /// can only end.
+    bool retryUntilSettled() {
+        constexpr double STEP_MS = 50;
+        constexpr double QUIET_MS = 1'200;
+        double quiet = 0;
+        for (const double deadline = time.now() + STUCK_MS; quiet < QUIET_MS;) {
+            if (!alertText().empty()) {
+                // The question whether to end the game is the one alert with a cancel button.
+                const char* wayOn = sees("CANCEL_BT") ? "CANCEL_BT" : sees("RETRY_BT") ? "RETRY_BT" : "OK_BT";
+                if (!sees(wayOn)) {
+                    return false;
+                }
+                tap(wayOn);
+            }
+            wait(STEP_MS, STEP_MS);
+            const bool calling = GameConfig::transmission && GameConfig::transmission->get_isConnect();
+            quiet = calling || !alertText().empty() ? 0 : quiet + STEP_MS;
+            if (time.now() > deadline) {
+                ADD_FAILURE() << "The calls did not come to rest: " << testing::PrintToString(texts());
+                return false;
+            }
+        }
+        return true;
     }
 
     /// Fails when the game has had nothing to tap, or has shown its busy sign, for too long.
@@ -255,6 +327,7 @@ protected:
     int actions = 0;
     int launches = 0;
     bool alertSinceLaunch = false;
+    std::map<int, std::vector<size_t>> held;
     double lastReachable = 0;
     double lastIdle = 0;
 };
@@ -281,19 +354,11 @@ TEST_P(MonkeyTest, SurvivesHardUseAndKeepsTheServersAccount) {
         return;
     }
     // Before the reload too, once every retry has gone through, the client must hold what the server holds.
-    for (int tries = 0; tries < 10 && !alertText().empty(); ++tries) {
-        if (canTap("RETRY_BT")) {
-            tap("RETRY_BT");
-        } else if (canTap("OK_BT")) {
-            tap("OK_BT");
-        }
-        wait(500, 50);
-    }
-    if (alertText().empty()) {
-        settle();
+    if (retryUntilSettled()) {
         expectHoldingsEqualServer();
     }
     relaunch();
+    expectNoGrowth();
     EXPECT_EQ(alertText(), "");
     if (GetParam().account == Account::Advanced) {
         expectClientEqualsServer();
