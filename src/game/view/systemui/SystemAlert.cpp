@@ -91,7 +91,9 @@ void SystemAlert::onEnd() {
 void SystemAlert::onCancel() {
     hide();
     SystemKit::setGameTouchable(true);
-    GameConfig::webView->show();
+    if (GameConfig::webView) {
+        GameConfig::webView->show();
+    }
 }
 
 void SystemAlert::dispose() {
