@@ -61,15 +61,10 @@ std::uint64_t fingerprint(std::string_view value) {
     return hash;
 }
 
-} // namespace
-
-Options Options::parse(std::span<const char* const> arguments, const game::Switches& switches) {
-    Options options;
+/// Declares every option of the command line and the settings file, writing into the options and the server of a
+/// development build.
+CLI::Option* declareOptions(CLI::App& line, Options& options, std::string& developmentServer) {
     game::Settings& settings = options.settings;
-    settings.switches = switches;
-    std::string developmentServer;
-
-    CLI::App line("Talvessa: explore the Earth, craft, and bring the stars back to your planet.", "talvessa");
     line.set_version_flag("--version", "talvessa " + std::string(game::GameConfig::VER));
     CLI::Option* settingsFile =
         line.set_config("--config", "", "Read these options from a TOML file, named without their dashes in front");
@@ -92,6 +87,18 @@ Options Options::parse(std::span<const char* const> arguments, const game::Switc
     addHost("--site-host", settings.siteHost, "Where the terms, the help and the game's own page are");
     addHost("--twitter-host", settings.twitterHost, "Where a level-up is tweeted");
     addHost("--facebook-host", settings.facebookHost, "Where a level-up is shared");
+    return settingsFile;
+}
+
+} // namespace
+
+Options Options::parse(std::span<const char* const> arguments, const game::Switches& switches) {
+    Options options;
+    options.settings.switches = switches;
+    std::string developmentServer;
+
+    CLI::App line("Talvessa: explore the Earth, craft, and bring the stars back to your planet.", "talvessa");
+    CLI::Option* settingsFile = declareOptions(line, options, developmentServer);
 
     try {
         line.parse(static_cast<int>(arguments.size()), arguments.data());

@@ -13,7 +13,8 @@
 #include <random>
 #include <set>
 
-/// What the heap holds, where the sanitizers keep count of it.
+/// What the heap holds, where the sanitizers keep count of it. The name is the sanitizers' own.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace game {

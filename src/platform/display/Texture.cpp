@@ -78,7 +78,8 @@ Texture::Texture(const Ref<PixelBuffer>& buffer, const Rectangle& pixels, double
     : source(buffer), area(pixels), scale(pixelsPerPoint), name(std::move(label)) {}
 
 Ref<Texture> Texture::fromPng(const Bytes& file, std::string name) {
-    return whole(readPng(file, name), 1, std::move(name));
+    const Ref<PixelBuffer> buffer = readPng(file, name);
+    return whole(buffer, 1, std::move(name));
 }
 
 Ref<Texture> Texture::fromPngFile(const std::filesystem::path& path, std::string name) {
