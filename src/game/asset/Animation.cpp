@@ -31,10 +31,7 @@ Ref<Clip> Animation::clone() const {
 }
 
 void Animation::dispose() {
-    if (mc) {
-        mc->dispose();
-        mc = nullptr;
-    }
+    disposeHeld(mc);
 }
 
 } // namespace game

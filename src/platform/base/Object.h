@@ -120,6 +120,15 @@ public:
     T* operator->() const { return static_cast<T*>(checked()); }
 };
 
+/// Disposes of what a handle holds, if it holds anything, and empties the handle.
+template <class T>
+void disposeHeld(Ref<T>& held) {
+    if (held) {
+        held->dispose();
+        held = nullptr;
+    }
+}
+
 template <class T, class... Arguments>
 Ref<T> make(Arguments&&... arguments) {
     return Ref<T>(new T(std::forward<Arguments>(arguments)...));

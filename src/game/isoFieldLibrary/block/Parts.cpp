@@ -58,10 +58,7 @@ Ref<Image> Parts::image(const std::string& name) {
 
 void Parts::dispose() {
     partsMap.clear();
-    if (atlas) {
-        atlas->dispose();
-        atlas = nullptr;
-    }
+    disposeHeld(atlas);
 }
 
 } // namespace game

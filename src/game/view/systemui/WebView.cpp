@@ -34,10 +34,7 @@ void WebView::setUrl(std::string_view address) {
 }
 
 void WebView::hedden() {
-    if (browser) {
-        browser->dispose();
-        browser = nullptr;
-    }
+    disposeHeld(browser);
     set_visible(false);
 }
 

@@ -150,14 +150,8 @@ void ItemDetail::setData(const Ref<BaseData>& record, int grade) {
 }
 
 void ItemDetail::clearParts() {
-    if (icon) {
-        icon->dispose();
-        icon = nullptr;
-    }
-    if (status) {
-        status->dispose();
-        status = nullptr;
-    }
+    disposeHeld(icon);
+    disposeHeld(status);
     for (const auto& button : {saleBt, useBt, backBt}) {
         button->set_visible(false);
     }

@@ -50,14 +50,8 @@ void ItemListItem::setObject(const Ref<BaseData>& record, int grade, int num) {
 }
 
 void ItemListItem::draw() {
-    if (icon) {
-        icon->dispose();
-        icon = nullptr;
-    }
-    if (status) {
-        status->dispose();
-        status = nullptr;
-    }
+    disposeHeld(icon);
+    disposeHeld(status);
     itemNumText->set_visible(true);
     itemText->set_y(NAME_Y);
     switch (data->itemType) {

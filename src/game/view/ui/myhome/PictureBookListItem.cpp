@@ -21,14 +21,6 @@ constexpr double BADGE_WIDTH = 30;
 constexpr double CATEGORY_X = 45;
 constexpr double CATEGORY_Y = 142;
 
-template <class Widget>
-void drop(Ref<Widget>& widget) {
-    if (widget) {
-        widget->dispose();
-        widget = nullptr;
-    }
-}
-
 } // namespace
 
 PictureBookListItem::PictureBookListItem() {
@@ -40,9 +32,9 @@ void PictureBookListItem::setData(const Ref<ItemStatus>& value) {
     itemStatus = value;
     isGetItem = value->isGetItem;
     recipeStatus = value->recipeStatus;
-    drop(icon);
-    drop(status);
-    drop(category);
+    disposeHeld(icon);
+    disposeHeld(status);
+    disposeHeld(category);
 
     const Ref<ItemData>& item = value->itemData;
     // The check against the player's statuses hides what has not been found.
@@ -63,7 +55,7 @@ void PictureBookListItem::resetData(const Ref<ItemStatus>& value) {
     itemStatus = value;
     if (isGetItem && value->recipeStatus != recipeStatus) {
         recipeStatus = value->recipeStatus;
-        drop(status);
+        disposeHeld(status);
         setBadge();
     }
 }

@@ -44,10 +44,7 @@ void ShopListItem::setObject(const Ref<BaseData>& record, int grade) {
     data = record;
     star = grade;
     data->item = Weak<ListItemBase>(this);
-    if (icon) {
-        icon->dispose();
-        icon = nullptr;
-    }
+    disposeHeld(icon);
     limitTimeText->set_isVisible(false);
     buyBt->set_visible(true);
 

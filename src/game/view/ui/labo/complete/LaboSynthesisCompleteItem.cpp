@@ -71,10 +71,7 @@ void LaboSynthesisCompleteItem::addMade(const ItemData& itemData, int normalMade
 }
 
 void LaboSynthesisCompleteItem::setData(int cost, int isStar, const Ref<ItemData>& itemData, bool isKnown) {
-    if (icon) {
-        icon->dispose();
-        icon = nullptr;
-    }
+    disposeHeld(icon);
     const bool made = static_cast<bool>(itemData);
     for (const auto& part : std::initializer_list<Ref<DisplayObject>>{idText, madeLine}) {
         part->set_visible(made);
