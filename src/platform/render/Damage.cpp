@@ -13,10 +13,10 @@ namespace {
 
 /// How far ahead matching looks for the next unit that both lists share, after one that they do not.
 constexpr size_t LOOK_AHEAD = 16;
-/// Beyond this many changed units, or changed pixels over this share of the target, the whole target is painted:
-/// comparing further would cost more than it could save.
-constexpr size_t MOST_CHANGED_UNITS = 400;
+/// Beyond this share of the target the whole of it is painted: comparing further would cost more than it saves.
 constexpr double MOST_CHANGED_SHARE = 0.6;
+/// How close to a whole pixel counts as one.
+constexpr double NEAR = 1e-3;
 
 class Key {
 public:
@@ -45,12 +45,29 @@ double areaOf(const Rectangle& area) {
     return area.width * area.height;
 }
 
-/// The whole pixels that a rectangle touches, and one more around them, so that rounding never leaves an edge out.
-Rectangle outward(const Rectangle& area, const Rectangle& target) {
-    const double left = std::floor(area.x) - 1;
-    const double top = std::floor(area.y) - 1;
-    return Rectangle(left, top, std::ceil(area.right()) + 1 - left, std::ceil(area.bottom()) + 1 - top)
-        .intersected(target);
+bool isWhole(double value) {
+    return std::abs(value - std::round(value)) < NEAR;
+}
+
+/// Whether the quad shows its texture upright, one texel to a pixel, in one colour, with texel centres on pixel
+/// centres; then a texel of the frame decides its pixel alone, and where the animation's first pixel lies on the target.
+std::optional<Point> oneToOne(const QuadCorners& quad, const PixelBuffer& buffer, const TilePrints& tiles) {
+    const auto& [topLeft, topRight, bottomLeft, bottomRight] = quad;
+    const bool upright = topLeft.y == topRight.y && topLeft.x == bottomLeft.x && bottomLeft.y == bottomRight.y &&
+                         topRight.x == bottomRight.x && topLeft.v == topRight.v && topLeft.u == bottomLeft.u;
+    const bool oneColour = std::ranges::all_of(quad, [&](const Vertex& corner) { return corner.color == topLeft.color; });
+    if (!upright || !oneColour) {
+        return std::nullopt;
+    }
+    const double texelsAcross = (topRight.u - topLeft.u) * buffer.width;
+    const double texelsDown = (bottomLeft.v - topLeft.v) * buffer.height;
+    const double left = topLeft.x - topLeft.u * buffer.width - tiles.left;
+    const double top = topLeft.y - topLeft.v * buffer.height - tiles.top;
+    if (std::abs(topRight.x - topLeft.x - texelsAcross) > NEAR || std::abs(bottomLeft.y - topLeft.y - texelsDown) > NEAR ||
+        texelsAcross <= 0 || texelsDown <= 0 || !isWhole(left) || !isWhole(top)) {
+        return std::nullopt;
+    }
+    return Point(std::round(left), std::round(top));
 }
 
 } // namespace
@@ -62,12 +79,18 @@ void Damage::forget() {
 void Damage::compare(const DrawList& list) {
     gather(list);
     rectangles.clear();
-    changedUnits = 0;
-    changedArea = 0;
     const bool sameTarget = list.get_target() == target;
     target = list.get_target();
-    whole = !known || !sameTarget || !match();
+    whole = !known || !sameTarget || target.empty();
     if (!whole) {
+        columns = static_cast<int>(std::ceil(target.right() / CELL));
+        rows = static_cast<int>(std::ceil(target.bottom() / CELL));
+        cells.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
+        markedCells = 0;
+        whole = !match();
+    }
+    if (!whole) {
+        collect();
         merge();
         double painted = 0;
         for (const Rectangle& area : rectangles) {
@@ -103,6 +126,7 @@ void Damage::gather(const DrawList& list) {
         }
         const std::uint64_t serial = step.buffer != nullptr ? step.buffer->serial : 0;
         const std::uint64_t version = step.buffer != nullptr ? step.buffer->version : 0;
+        const TilePrints* tiles = step.buffer != nullptr && depth == 0 ? step.buffer->tiles.get() : nullptr;
         for (const QuadCorners& quad : step.quads) {
             const Rectangle bounds = boundsOf(quad).intersected(step.clip);
             if (bounds.empty()) {
@@ -116,21 +140,67 @@ void Damage::gather(const DrawList& list) {
             if (depth > 0) {
                 group.add(key.get());
                 groupBounds = groupBounds.empty() ? bounds : groupBounds.united(bounds);
-            } else {
-                now.push_back({key.get(), bounds});
+                continue;
+            }
+            Unit& unit = now.emplace_back(Unit{key.get(), bounds});
+            if (tiles == nullptr) {
+                continue;
+            }
+            if (const auto origin = oneToOne(quad, *step.buffer, *tiles)) {
+                Key look;
+                look.add(step.clip);
+                look.add(std::uint64_t{std::bit_cast<std::uint32_t>(quad[0].color)});
+                unit.tiles = step.buffer->tiles;
+                unit.left = origin->x;
+                unit.top = origin->y;
+                unit.look = look.get();
             }
         }
     }
 }
 
-bool Damage::addChanged(const Rectangle& bounds) {
-    changedArea += areaOf(bounds);
-    if (++changedUnits > MOST_CHANGED_UNITS || changedArea > areaOf(target) * MOST_CHANGED_SHARE) {
-        return false;
+bool Damage::mark(const Rectangle& area) {
+    const Rectangle inside = area.intersected(target);
+    if (inside.empty()) {
+        return true;
     }
-    rectangles.push_back(outward(bounds, target));
-    if (rectangles.size() > MOST_RECTANGLES * 4) {
-        merge();
+    // A cell that the area only touches is marked too.
+    const int left = std::max(0, static_cast<int>(std::floor(inside.x / CELL)));
+    const int top = std::max(0, static_cast<int>(std::floor(inside.y / CELL)));
+    const int right = std::min(columns, static_cast<int>(std::ceil(inside.right() / CELL)));
+    const int bottom = std::min(rows, static_cast<int>(std::ceil(inside.bottom() / CELL)));
+    for (int row = top; row < bottom; ++row) {
+        std::uint8_t* cell = cells.data() + static_cast<size_t>(row) * static_cast<size_t>(columns);
+        for (int column = left; column < right; ++column) {
+            markedCells += 1 - std::exchange(cell[column], 1);
+        }
+    }
+    return static_cast<double>(markedCells) * CELL * CELL <= areaOf(target) * MOST_CHANGED_SHARE;
+}
+
+bool Damage::replace(const Unit& old, const Unit& coming) {
+    const TilePrints* was = old.tiles.get();
+    const TilePrints* is = coming.tiles.get();
+    if (was == nullptr || is == nullptr || was->size != is->size ||
+        old.look != coming.look || old.left != coming.left || old.top != coming.top) {
+        return mark(old.bounds) && mark(coming.bounds);
+    }
+    // Outside both quads neither draws; inside, a tile that both frames hold alike gives the same pixels.
+    const Rectangle within = old.bounds.united(coming.bounds);
+    const int size = is->size;
+    const int firstColumn = std::min(was->firstColumn, is->firstColumn);
+    const int firstRow = std::min(was->firstRow, is->firstRow);
+    const int endColumn = std::max(was->firstColumn + was->columns, is->firstColumn + is->columns);
+    const int endRow = std::max(was->firstRow + was->rows, is->firstRow + is->rows);
+    for (int row = firstRow; row < endRow; ++row) {
+        for (int column = firstColumn; column < endColumn; ++column) {
+            if (was->at(column, row) != is->at(column, row)) {
+                const Rectangle tile(coming.left + column * size, coming.top + row * size, size, size);
+                if (!mark(tile.intersected(within))) {
+                    return false;
+                }
+            }
+        }
     }
     return true;
 }
@@ -162,18 +232,63 @@ bool Damage::match() {
                 }
             }
         }
-        for (const size_t end = std::min(i + skipOld, oldCount); i < end; ++i) {
-            if (!addChanged(before[i].bounds)) {
+        skipOld = std::min(skipOld, oldCount - i);
+        skipNew = std::min(skipNew, newCount - j);
+        // As many units as were replaced one by one may be frames of an animation, compared tile by tile.
+        const size_t paired = std::min(skipOld, skipNew);
+        for (size_t k = 0; k < paired; ++k) {
+            if (!replace(before[i + k], now[j + k])) {
                 return false;
             }
         }
-        for (const size_t end = std::min(j + skipNew, newCount); j < end; ++j) {
-            if (!addChanged(now[j].bounds)) {
+        for (size_t k = paired; k < skipOld; ++k) {
+            if (!mark(before[i + k].bounds)) {
                 return false;
             }
         }
+        for (size_t k = paired; k < skipNew; ++k) {
+            if (!mark(now[j + k].bounds)) {
+                return false;
+            }
+        }
+        i += skipOld;
+        j += skipNew;
     }
     return true;
+}
+
+void Damage::collect() {
+    // Runs of marked cells in a row, each carried down into the next row while a run there spans the same columns.
+    above.clear();
+    for (int row = 0; row <= rows; ++row) {
+        here.clear();
+        const std::uint8_t* cell = cells.data() + static_cast<size_t>(row) * static_cast<size_t>(columns);
+        for (int column = 0; row < rows && column < columns;) {
+            if (cell[column] == 0) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && cell[column] != 0) {
+                ++column;
+            }
+            Rectangle run(first * CELL, row * CELL, (column - first) * CELL, CELL);
+            for (Rectangle& open : above) {
+                if (open.x == run.x && open.width == run.width) {
+                    run = Rectangle(open.x, open.y, open.width, open.height + CELL);
+                    open = Rectangle();
+                    break;
+                }
+            }
+            here.push_back(run);
+        }
+        for (const Rectangle& closed : above) {
+            if (!closed.empty()) {
+                rectangles.push_back(closed.intersected(target));
+            }
+        }
+        std::swap(above, here);
+    }
 }
 
 void Damage::merge() {
