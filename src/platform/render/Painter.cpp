@@ -336,17 +336,25 @@ void Painter::present(const Rectangle& area, int windowHeight) const {
 }
 
 Rectangle Painter::windowArea(const Rectangle& part, const Rectangle& area, int windowHeight) const {
-    // A scaled pixel of the canvas reaches into its neighbours' share of the window, so a little more is shown.
-    const double xScale = (whole(area.right()) - whole(area.x)) / static_cast<double>(canvasWidth);
-    const double yScale = (whole(area.bottom()) - whole(area.y)) / static_cast<double>(canvasHeight);
-    const double margin = std::ceil(std::max({1.0, xScale, yScale})) + 1;
-    const double left = std::floor(whole(area.x) + part.x * xScale - margin);
-    const double right = std::ceil(whole(area.x) + part.right() * xScale + margin);
-    const double top = std::floor(whole(area.y) + part.y * yScale - margin);
-    const double bottom = std::ceil(whole(area.y) + part.bottom() * yScale + margin);
-    const Rectangle shown(whole(area.x), windowHeight - whole(area.bottom()), whole(area.right()) - whole(area.x),
-                          whole(area.bottom()) - whole(area.y));
-    return Rectangle(left, windowHeight - bottom, right - left, bottom - top).intersected(shown);
+    const double left = whole(area.x);
+    const double top = whole(area.y);
+    const double xScale = (whole(area.right()) - left) / static_cast<double>(canvasWidth);
+    const double yScale = (whole(area.bottom()) - top) / static_cast<double>(canvasHeight);
+    const Rectangle shown(left, windowHeight - whole(area.bottom()), whole(area.right()) - left,
+                          whole(area.bottom()) - top);
+    const Rectangle exact(left + part.x * xScale, windowHeight - top - part.bottom() * yScale, part.width * xScale,
+                          part.height * yScale);
+    if (xScale == 1 && yScale == 1) {
+        return exact.intersected(shown);
+    }
+    // A scaled pixel of the canvas reaches into its neighbours' share of the window, and the rasteriser steps across
+    // squares of the window from their edges, so whole squares around the part are shown again.
+    const auto down = [](double value) { return std::floor(value / Damage::CELL) * Damage::CELL; };
+    const auto up = [](double value) { return std::ceil(value / Damage::CELL) * Damage::CELL; };
+    const double margin = std::ceil(std::max(xScale, yScale)) + 1;
+    const double x = down(exact.x - margin);
+    const double y = down(exact.y - margin);
+    return Rectangle(x, y, up(exact.right() + margin) - x, up(exact.bottom() + margin) - y).intersected(shown);
 }
 
 std::span<const Rectangle> Painter::presentPart(const Rectangle& area, int windowHeight,
@@ -354,18 +362,30 @@ std::span<const Rectangle> Painter::presentPart(const Rectangle& area, int windo
     presented.clear();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, layers.at(0).framebuffer);
-    glEnable(GL_SCISSOR_TEST);
+    const bool oneToOne = whole(area.right()) - whole(area.x) == canvasWidth &&
+                          whole(area.bottom()) - whole(area.y) == canvasHeight;
     for (const Rectangle& part : parts) {
         const Rectangle inWindow = windowArea(part, area, windowHeight);
         if (inWindow.empty()) {
             continue;
         }
         presented.push_back(inWindow);
+        if (oneToOne) {
+            // Copied pixel for pixel, as the whole canvas is.
+            const GLint x = whole(inWindow.x) - whole(area.x);
+            const GLint y = canvasHeight - (whole(inWindow.y) - (windowHeight - whole(area.bottom())));
+            const GLint width = whole(inWindow.width);
+            const GLint height = whole(inWindow.height);
+            glBlitFramebuffer(x, y, x + width, y - height, whole(inWindow.x), whole(inWindow.y), whole(inWindow.right()),
+                              whole(inWindow.bottom()), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            continue;
+        }
+        glEnable(GL_SCISSOR_TEST);
         scissor(inWindow);
         glBlitFramebuffer(0, 0, canvasWidth, canvasHeight, whole(area.x), windowHeight - whole(area.y),
                           whole(area.right()), windowHeight - whole(area.bottom()), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glDisable(GL_SCISSOR_TEST);
     }
-    glDisable(GL_SCISSOR_TEST);
     return presented;
 }
 

@@ -17,6 +17,10 @@ public:
     std::uint32_t at(int x, int y) const;
     /// Makes the folder if need be.
     void savePng(const std::filesystem::path& path) const;
+    int get_width() const { return width; }
+    int get_height() const { return height; }
+
+    bool operator==(const Picture&) const = default;
 
 private:
     int width;
