@@ -1,3 +1,4 @@
+#include "game/component/button/SimpleButton.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameLogic.h"
 #include "game/view/character/EnemyUnit.h"
@@ -7,7 +8,6 @@
 #include "game/view/fieldMap/node/NodeMap.h"
 #include "game/view/ui/MainView.h"
 #include "game/view/ui/PageManager.h"
-#include "game/component/button/SimpleButton.h"
 #include "game/view/ui/home/HomeTop.h"
 #include "game/view/ui/home/LevelUp.h"
 #include "game/view/ui/home/Zevudize.h"
@@ -15,7 +15,6 @@
 #include "platform/render/Picture.h"
 #include "support/Driver.h"
 #include "support/Field.h"
-
 
 namespace game {
 namespace {
@@ -135,7 +134,8 @@ TEST_F(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
     settle();
     stretch = "a flight";
     tap("MapSelecterTopSliderBt01");
-    waitUntil("the stage", [] { return GameConfig::gameLogic->nowMode == ModeType::EARTH; }, 90'000);
+    waitUntil(
+        "the stage", [] { return GameConfig::gameLogic->nowMode == ModeType::EARTH; }, 90'000);
     settle();
 
     stretch = "the field";
@@ -149,7 +149,8 @@ TEST_F(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
     tap(Target(support::nodeArea(goal)));
     waitUntil("the routes", [&] { return sees("EarthInfoLabelB") || sees("EarthInfoLabelC"); });
     tap("CommonBtOk");
-    waitUntil("the walk", [&] { return GameConfig::gameLogic->playerNowNode->id == goal; }, 120'000);
+    waitUntil(
+        "the walk", [&] { return GameConfig::gameLogic->playerNowNode->id == goal; }, 120'000);
     // An enemy may come and raid the rucksack.
     waitUntil("the search to be offered", [&] {
         if (canTap("CommonBtOk")) {

@@ -111,11 +111,10 @@ void Window::findSubBufferCopy() {
     using Extensions = const char* (*)(void*, int);
     const auto currentContext = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
     const auto currentDisplay = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
-    const auto currentDrawable =
-        reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
     const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-    if (currentContext == nullptr || currentDisplay == nullptr || currentDrawable == nullptr ||
-        extensions == nullptr || currentContext() != context) {
+    if (currentContext == nullptr || currentDisplay == nullptr || currentDrawable == nullptr || extensions == nullptr ||
+        currentContext() != context) {
         return;
     }
     display = currentDisplay();

@@ -29,8 +29,8 @@ public:
     bool get_isMinimised() const;
     Painter& get_painter() { return *painter; }
 
-    /// Paints a list that was built for `toCanvas`, over the kept still picture when `overStill`, and shows what changed
-    /// on it. Returns false when the context was lost and has been made anew, which also drops that picture.
+    /// Paints a list that was built for `toCanvas`, over the kept still picture when `overStill`, and shows what
+    /// changed on it. Returns false when the context was lost and has been made anew, which also drops that picture.
     bool show(const DrawList& list, bool overStill = false);
     /// Paints and shows the whole picture the next time, as after the window was covered or resized.
     void repaintWhole();

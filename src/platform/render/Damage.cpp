@@ -50,12 +50,14 @@ bool isWhole(double value) {
 }
 
 /// Whether the quad shows its texture upright, one texel to a pixel, in one colour, with texel centres on pixel
-/// centres; then a texel of the frame decides its pixel alone, and where the animation's first pixel lies on the target.
+/// centres; then a texel of the frame decides its pixel alone, and where the animation's first pixel lies on the
+/// target.
 std::optional<Point> oneToOne(const QuadCorners& quad, const PixelBuffer& buffer, const TilePrints& tiles) {
     const auto& [topLeft, topRight, bottomLeft, bottomRight] = quad;
     const bool upright = topLeft.y == topRight.y && topLeft.x == bottomLeft.x && bottomLeft.y == bottomRight.y &&
                          topRight.x == bottomRight.x && topLeft.v == topRight.v && topLeft.u == bottomLeft.u;
-    const bool oneColour = std::ranges::all_of(quad, [&](const Vertex& corner) { return corner.color == topLeft.color; });
+    const bool oneColour =
+        std::ranges::all_of(quad, [&](const Vertex& corner) { return corner.color == topLeft.color; });
     if (!upright || !oneColour) {
         return std::nullopt;
     }
@@ -63,8 +65,9 @@ std::optional<Point> oneToOne(const QuadCorners& quad, const PixelBuffer& buffer
     const double texelsDown = (bottomLeft.v - topLeft.v) * buffer.height;
     const double left = topLeft.x - topLeft.u * buffer.width - tiles.left;
     const double top = topLeft.y - topLeft.v * buffer.height - tiles.top;
-    if (std::abs(topRight.x - topLeft.x - texelsAcross) > NEAR || std::abs(bottomLeft.y - topLeft.y - texelsDown) > NEAR ||
-        texelsAcross <= 0 || texelsDown <= 0 || !isWhole(left) || !isWhole(top)) {
+    if (std::abs(topRight.x - topLeft.x - texelsAcross) > NEAR ||
+        std::abs(bottomLeft.y - topLeft.y - texelsDown) > NEAR || texelsAcross <= 0 || texelsDown <= 0 ||
+        !isWhole(left) || !isWhole(top)) {
         return std::nullopt;
     }
     return Point(std::round(left), std::round(top));
@@ -181,8 +184,8 @@ bool Damage::mark(const Rectangle& area) {
 bool Damage::replace(const Unit& old, const Unit& coming) {
     const TilePrints* was = old.tiles.get();
     const TilePrints* is = coming.tiles.get();
-    if (was == nullptr || is == nullptr || was->size != is->size ||
-        old.look != coming.look || old.left != coming.left || old.top != coming.top) {
+    if (was == nullptr || is == nullptr || was->size != is->size || old.look != coming.look ||
+        old.left != coming.left || old.top != coming.top) {
         return mark(old.bounds) && mark(coming.bounds);
     }
     // Outside both quads neither draws; inside, a tile that both frames hold alike gives the same pixels.

@@ -362,8 +362,8 @@ std::span<const Rectangle> Painter::presentPart(const Rectangle& area, int windo
     presented.clear();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, layers.at(0).framebuffer);
-    const bool oneToOne = whole(area.right()) - whole(area.x) == canvasWidth &&
-                          whole(area.bottom()) - whole(area.y) == canvasHeight;
+    const bool oneToOne =
+        whole(area.right()) - whole(area.x) == canvasWidth && whole(area.bottom()) - whole(area.y) == canvasHeight;
     for (const Rectangle& part : parts) {
         const Rectangle inWindow = windowArea(part, area, windowHeight);
         if (inWindow.empty()) {
@@ -376,8 +376,8 @@ std::span<const Rectangle> Painter::presentPart(const Rectangle& area, int windo
             const GLint y = canvasHeight - (whole(inWindow.y) - (windowHeight - whole(area.bottom())));
             const GLint width = whole(inWindow.width);
             const GLint height = whole(inWindow.height);
-            glBlitFramebuffer(x, y, x + width, y - height, whole(inWindow.x), whole(inWindow.y), whole(inWindow.right()),
-                              whole(inWindow.bottom()), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBlitFramebuffer(x, y, x + width, y - height, whole(inWindow.x), whole(inWindow.y),
+                              whole(inWindow.right()), whole(inWindow.bottom()), GL_COLOR_BUFFER_BIT, GL_NEAREST);
             continue;
         }
         glEnable(GL_SCISSOR_TEST);

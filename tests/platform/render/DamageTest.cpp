@@ -1,5 +1,5 @@
-#include "platform/display/Texture.h"
 #include "platform/render/Damage.h"
+#include "platform/display/Texture.h"
 
 #include <gmock/gmock.h>
 
