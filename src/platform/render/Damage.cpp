@@ -57,7 +57,7 @@ std::optional<Point> oneToOne(const QuadCorners& quad, const PixelBuffer& buffer
     const bool upright = topLeft.y == topRight.y && topLeft.x == bottomLeft.x && bottomLeft.y == bottomRight.y &&
                          topRight.x == bottomRight.x && topLeft.v == topRight.v && topLeft.u == bottomLeft.u;
     const bool oneColour =
-        std::ranges::all_of(quad, [&](const Vertex& corner) { return corner.color == topLeft.color; });
+        std::ranges::all_of(quad, [&quad](const Vertex& corner) { return corner.color == quad[0].color; });
     if (!upright || !oneColour) {
         return std::nullopt;
     }
@@ -112,52 +112,58 @@ void Damage::gather(const DrawList& list) {
     Key group;
     Rectangle groupBounds;
     for (const DrawList::Step& step : list.get_steps()) {
-        if (step.action != DrawList::Action::DRAW) {
-            if (step.action == DrawList::Action::BEGIN_MASK && depth++ == 0) {
-                group = Key();
-                groupBounds = Rectangle();
-            }
-            group.add(static_cast<std::uint64_t>(step.action));
-            group.add(step.clip);
-            if (step.action == DrawList::Action::END_MASKED && --depth == 0) {
-                const Rectangle bounds = groupBounds.intersected(step.clip);
-                if (!bounds.empty()) {
-                    now.push_back({group.get(), bounds});
-                }
-            }
+        if (step.action == DrawList::Action::DRAW && depth == 0) {
+            gatherQuads(step);
             continue;
         }
-        const std::uint64_t serial = step.buffer != nullptr ? step.buffer->serial : 0;
-        const std::uint64_t version = step.buffer != nullptr ? step.buffer->version : 0;
-        const TilePrints* tiles = step.buffer != nullptr && depth == 0 ? step.buffer->tiles.get() : nullptr;
-        for (const QuadCorners& quad : step.quads) {
-            const Rectangle bounds = boundsOf(quad).intersected(step.clip);
-            if (bounds.empty()) {
-                continue;
+        if (step.action == DrawList::Action::BEGIN_MASK && depth++ == 0) {
+            group = Key();
+            groupBounds = Rectangle();
+        }
+        group.add(static_cast<std::uint64_t>(step.action));
+        group.add(step.clip);
+        if (step.action == DrawList::Action::DRAW) {
+            group.add(step.buffer != nullptr ? step.buffer->serial : 0);
+            group.add(std::uint64_t{step.buffer != nullptr ? step.buffer->version : 0});
+            for (const QuadCorners& quad : step.quads) {
+                group.add(quad);
             }
-            Key key;
-            key.add(serial);
-            key.add(version);
-            key.add(step.clip);
-            key.add(quad);
-            if (depth > 0) {
-                group.add(key.get());
+            if (const Rectangle bounds = step.bounds.intersected(step.clip); !bounds.empty()) {
                 groupBounds = groupBounds.empty() ? bounds : groupBounds.united(bounds);
-                continue;
             }
-            Unit& unit = now.emplace_back(Unit{key.get(), bounds});
-            if (tiles == nullptr) {
-                continue;
+        }
+        if (step.action == DrawList::Action::END_MASKED && --depth == 0) {
+            if (const Rectangle bounds = groupBounds.intersected(step.clip); !bounds.empty()) {
+                now.push_back({group.get(), bounds});
             }
-            if (const auto origin = oneToOne(quad, *step.buffer, *tiles)) {
-                Key look;
-                look.add(step.clip);
-                look.add(std::uint64_t{std::bit_cast<std::uint32_t>(quad[0].color)});
-                unit.tiles = step.buffer->tiles;
-                unit.left = origin->x;
-                unit.top = origin->y;
-                unit.look = look.get();
-            }
+        }
+    }
+}
+
+void Damage::gatherQuads(const DrawList::Step& step) {
+    const std::uint64_t serial = step.buffer != nullptr ? step.buffer->serial : 0;
+    const std::uint64_t version = step.buffer != nullptr ? step.buffer->version : 0;
+    const TilePrints* tiles = step.buffer != nullptr ? step.buffer->tiles.get() : nullptr;
+    for (const QuadCorners& quad : step.quads) {
+        const Rectangle bounds = boundsOf(quad).intersected(step.clip);
+        if (bounds.empty()) {
+            continue;
+        }
+        Key key;
+        key.add(serial);
+        key.add(version);
+        key.add(step.clip);
+        key.add(quad);
+        Unit& unit = now.emplace_back(Unit{key.get(), bounds});
+        const auto origin = tiles != nullptr ? oneToOne(quad, *step.buffer, *tiles) : std::nullopt;
+        if (origin) {
+            Key look;
+            look.add(step.clip);
+            look.add(std::uint64_t{std::bit_cast<std::uint32_t>(quad[0].color)});
+            unit.tiles = step.buffer->tiles;
+            unit.left = origin->x;
+            unit.top = origin->y;
+            unit.look = look.get();
         }
     }
 }

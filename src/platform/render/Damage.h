@@ -45,6 +45,7 @@ private:
     };
 
     void gather(const DrawList& list);
+    void gatherQuads(const DrawList::Step& step);
     bool match();
     bool replace(const Unit& old, const Unit& coming);
     bool mark(const Rectangle& area);

@@ -1,4 +1,5 @@
 #include "platform/render/Damage.h"
+#include "platform/Fixtures.h"
 #include "platform/display/Texture.h"
 
 #include <gmock/gmock.h>
@@ -28,12 +29,15 @@ Ref<PixelBuffer> frame(std::array<std::uint64_t, 4> prints) {
     return buffer;
 }
 
+/// Lets go of the frames' buffers between turns of the loop.
+using Damages = OnLoop;
+
 void drawFrame(DrawList& list, PixelBuffer& buffer, double scale) {
     const QuadCorners quad = makeQuad(Rectangle(128, 128, 128 * scale, 128 * scale), Rectangle(0, 0, 1, 1));
     list.add(&buffer, {&quad, 1}, {});
 }
 
-TEST(Damage, OnlyWhatChangedIsPaintedAgainUnlessThereIsNoEarlierFrameOrTooMuchChanged) {
+TEST_F(Damages, OnlyWhatChangedIsPaintedAgainUnlessThereIsNoEarlierFrameOrTooMuchChanged) {
     Damage damage;
     DrawList list;
     const auto build = [&](Rectangle target, Point walker, Color ground) {
@@ -67,7 +71,7 @@ TEST(Damage, OnlyWhatChangedIsPaintedAgainUnlessThereIsNoEarlierFrameOrTooMuchCh
     EXPECT_TRUE(damage.get_isWhole()) << "forgotten";
 }
 
-TEST(Damage, TwoFramesOfAnAnimationInOnePlaceDifferOnlyInTheTilesThatChanged) {
+TEST_F(Damages, TwoFramesOfAnAnimationInOnePlaceDifferOnlyInTheTilesThatChanged) {
     Damage damage;
     DrawList list;
     const auto show = [&](PixelBuffer& buffer, double scale) {
