@@ -86,8 +86,8 @@ void Damage::compare(const DrawList& list) {
     target = list.get_target();
     whole = !known || !sameTarget || target.empty();
     if (!whole) {
-        columns = static_cast<int>(std::ceil(target.right() / CELL));
-        rows = static_cast<int>(std::ceil(target.bottom() / CELL));
+        columns = static_cast<int>(std::ceil(target.right() / CELL_WIDTH));
+        rows = static_cast<int>(std::ceil(target.bottom() / CELL_HEIGHT));
         cells.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
         markedCells = 0;
         whole = !match();
@@ -174,17 +174,17 @@ bool Damage::mark(const Rectangle& area) {
         return true;
     }
     // A cell that the area only touches is marked too.
-    const int left = std::max(0, static_cast<int>(std::floor(inside.x / CELL)));
-    const int top = std::max(0, static_cast<int>(std::floor(inside.y / CELL)));
-    const int right = std::min(columns, static_cast<int>(std::ceil(inside.right() / CELL)));
-    const int bottom = std::min(rows, static_cast<int>(std::ceil(inside.bottom() / CELL)));
+    const int left = std::max(0, static_cast<int>(std::floor(inside.x / CELL_WIDTH)));
+    const int top = std::max(0, static_cast<int>(std::floor(inside.y / CELL_HEIGHT)));
+    const int right = std::min(columns, static_cast<int>(std::ceil(inside.right() / CELL_WIDTH)));
+    const int bottom = std::min(rows, static_cast<int>(std::ceil(inside.bottom() / CELL_HEIGHT)));
     for (int row = top; row < bottom; ++row) {
         std::uint8_t* cell = cells.data() + static_cast<size_t>(row) * static_cast<size_t>(columns);
         for (int column = left; column < right; ++column) {
             markedCells += 1 - std::exchange(cell[column], 1);
         }
     }
-    return static_cast<double>(markedCells) * CELL * CELL <= areaOf(target) * MOST_CHANGED_SHARE;
+    return static_cast<double>(markedCells) * CELL_WIDTH * CELL_HEIGHT <= areaOf(target) * MOST_CHANGED_SHARE;
 }
 
 bool Damage::replace(const Unit& old, const Unit& coming) {
@@ -281,10 +281,10 @@ void Damage::collect() {
             while (column < columns && cell[column] != 0) {
                 ++column;
             }
-            Rectangle run(first * CELL, row * CELL, (column - first) * CELL, CELL);
+            Rectangle run(first * CELL_WIDTH, row * CELL_HEIGHT, (column - first) * CELL_WIDTH, CELL_HEIGHT);
             for (Rectangle& open : above) {
                 if (open.x == run.x && open.width == run.width) {
-                    run = Rectangle(open.x, open.y, open.width, open.height + CELL);
+                    run = Rectangle(open.x, open.y, open.width, open.height + CELL_HEIGHT);
                     open = Rectangle();
                     break;
                 }

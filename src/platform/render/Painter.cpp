@@ -349,12 +349,14 @@ Rectangle Painter::windowArea(const Rectangle& part, const Rectangle& area, int 
     }
     // A scaled pixel of the canvas reaches into its neighbours' share of the window, and the rasteriser steps across
     // squares of the window from their edges, so whole squares around the part are shown again.
-    const auto down = [](double value) { return std::floor(value / Damage::CELL) * Damage::CELL; };
-    const auto up = [](double value) { return std::ceil(value / Damage::CELL) * Damage::CELL; };
+    const auto down = [](double value, int cell) { return std::floor(value / cell) * cell; };
+    const auto up = [](double value, int cell) { return std::ceil(value / cell) * cell; };
     const double margin = std::ceil(std::max(xScale, yScale)) + 1;
-    const double x = down(exact.x - margin);
-    const double y = down(exact.y - margin);
-    return Rectangle(x, y, up(exact.right() + margin) - x, up(exact.bottom() + margin) - y).intersected(shown);
+    const double x = down(exact.x - margin, Damage::CELL_WIDTH);
+    const double y = down(exact.y - margin, Damage::CELL_HEIGHT);
+    return Rectangle(x, y, up(exact.right() + margin, Damage::CELL_WIDTH) - x,
+                     up(exact.bottom() + margin, Damage::CELL_HEIGHT) - y)
+        .intersected(shown);
 }
 
 std::span<const Rectangle> Painter::presentPart(const Rectangle& area, int windowHeight,
