@@ -15,6 +15,10 @@ namespace {
 constexpr size_t LOOK_AHEAD = 16;
 /// Beyond this share of the target the whole of it is painted: comparing further would cost more than it saves.
 constexpr double MOST_CHANGED_SHARE = 0.6;
+/// Each rectangle costs a pass over the list, about as much as painting this many more pixels for each unit in it, and
+/// no less than a tile, so two rectangles that are nearly one are painted as one.
+constexpr double PASS_PIXELS_A_UNIT = 8;
+constexpr double LEAST_PASS_PIXELS = 64.0 * 64;
 /// How close to a whole pixel counts as one.
 constexpr double NEAR = 1e-3;
 
@@ -301,7 +305,19 @@ void Damage::collect() {
 }
 
 void Damage::merge() {
-    while (rectangles.size() > MOST_RECTANGLES) {
+    const double passPixels = std::max(LEAST_PASS_PIXELS, PASS_PIXELS_A_UNIT * static_cast<double>(now.size()));
+    // Many small rectangles are first joined with their neighbours in the order of rows, which is cheap.
+    while (rectangles.size() > MOST_RECTANGLES * 4) {
+        const size_t pairs = rectangles.size() / 2;
+        for (size_t pair = 0; pair < pairs; ++pair) {
+            rectangles[pair] = rectangles[pair * 2].united(rectangles[pair * 2 + 1]);
+        }
+        if (rectangles.size() % 2 == 1) {
+            rectangles[pairs] = rectangles.back();
+        }
+        rectangles.resize(rectangles.size() - pairs);
+    }
+    while (rectangles.size() > 1) {
         size_t first = 0;
         size_t second = 1;
         double leastGrowth = std::numeric_limits<double>::max();
@@ -315,6 +331,9 @@ void Damage::merge() {
                     second = b;
                 }
             }
+        }
+        if (rectangles.size() <= MOST_RECTANGLES && leastGrowth > passPixels) {
+            return;
         }
         rectangles[first] = rectangles[first].united(rectangles[second]);
         rectangles[second] = rectangles.back();
