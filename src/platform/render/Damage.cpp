@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 /// How far ahead matching looks for the next unit that both lists share, after one that they do not.
-constexpr size_t LOOK_AHEAD = 16;
+constexpr size_t LOOK_AHEAD = 8;
 /// Beyond this share of the target the whole of it is painted: comparing further would cost more than it saves.
 constexpr double MOST_CHANGED_SHARE = 0.6;
 /// Each rectangle costs a pass over the list, about as much as painting this many more pixels for each unit in it, and
@@ -33,11 +33,16 @@ public:
     }
     void add(const QuadCorners& quad) {
         static_assert(sizeof(QuadCorners) % sizeof(std::uint64_t) == 0);
+        static_assert(sizeof(QuadCorners) % (2 * sizeof(std::uint64_t)) == 0);
         std::array<std::uint64_t, sizeof(QuadCorners) / sizeof(std::uint64_t)> words{};
         std::memcpy(words.data(), quad.data(), sizeof(QuadCorners));
-        for (const std::uint64_t word : words) {
-            add(word);
+        // Two lanes, so that the multiplications need not wait on each other.
+        std::uint64_t other = value ^ 0x632BE59BD9B4E019U;
+        for (size_t i = 0; i < words.size(); i += 2) {
+            value = (std::rotl(value, 23) ^ words[i]) * 0x9E3779B97F4A7C15U;
+            other = (std::rotl(other, 29) ^ words[i + 1]) * 0xC2B2AE3D27D4EB4FU;
         }
+        add(other);
     }
     std::uint64_t get() const { return value ^ value >> 29; }
 
@@ -148,15 +153,17 @@ void Damage::gatherQuads(const DrawList::Step& step) {
     const std::uint64_t serial = step.buffer != nullptr ? step.buffer->serial : 0;
     const std::uint64_t version = step.buffer != nullptr ? step.buffer->version : 0;
     const TilePrints* tiles = step.buffer != nullptr ? step.buffer->tiles.get() : nullptr;
+    // What all the step's quads share is mixed in once.
+    Key shared;
+    shared.add(serial);
+    shared.add(version);
+    shared.add(step.clip);
     for (const QuadCorners& quad : step.quads) {
         const Rectangle bounds = boundsOf(quad).intersected(step.clip);
         if (bounds.empty()) {
             continue;
         }
-        Key key;
-        key.add(serial);
-        key.add(version);
-        key.add(step.clip);
+        Key key = shared;
         key.add(quad);
         Unit& unit = now.emplace_back(Unit{key.get(), bounds});
         const auto origin = tiles != nullptr ? oneToOne(quad, *step.buffer, *tiles) : std::nullopt;
