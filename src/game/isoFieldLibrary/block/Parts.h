@@ -23,7 +23,7 @@ public:
     Parts();
 
     /// Cuts the chip sheet as the library says. The sheet's pixels are freed with the atlas.
-    void setTexture(const Ref<Texture>& sheet, const FieldMapSaveData& fieldData,
+    void setTexture(const Ref<Texture>& baseTexture, const FieldMapSaveData& fieldData,
                     const FieldMapLibrarySaveData& libraryData);
     /// The same for a sheet that is a compressed texture.
     void setAtfTexture(const Bytes& sheet, const FieldMapSaveData& fieldData,
