@@ -179,14 +179,19 @@ TEST_P(FieldTest, TheShipLandsTheMapIsToldAndWalkedAndEnemiesCatchThePlayer) {
     drag({360, 760}, {260, 660});
     settle();
     EXPECT_NE(field().get_offset(), before) << "the map follows a finger";
+    const double unzoomed = field().get_scale();
     pinch({360, 700}, 150, 300);
     settle();
     const double zoomed = field().get_scale();
-    EXPECT_GT(zoomed, 1);
+    EXPECT_GT(zoomed, unzoomed);
+    EXPECT_LT(zoomed, 1.5) << "the zoom is not held at its limit";
     shot("zoomed");
     pinch({360, 700}, 300, 100);
     settle();
-    EXPECT_LT(field().get_scale(), zoomed);
+    // Fingers that part by 150 points widen the map by five times that, fingers that close by 200 points narrow it by
+    // twice that, each from the zoom and the width that its pinch began with.
+    const double width = 5 * 150 / (zoomed / unzoomed - 1);
+    EXPECT_NEAR(field().get_scale(), zoomed * (width - 2 * 200) / width, 1e-6);
     expectClientEqualsServer(false);
 }
 
