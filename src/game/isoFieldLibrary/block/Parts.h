@@ -34,7 +34,7 @@ public:
     Ref<Image> testImage(const std::string& name) { return image(name); }
     void dispose();
 
-    static inline Ref<Parts> instance;
+    static inline constinit Ref<Parts> instance;
 
 private:
     static void setSubElement(Xml& xml, const ChipImageData& chipImageData);
