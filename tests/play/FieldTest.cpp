@@ -12,6 +12,7 @@
 #include "support/Driver.h"
 
 #include "platform/base/Text.h"
+#include "platform/render/Picture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -388,6 +389,17 @@ TEST_F(FieldFlowTest, TheNextStageKeepsNothingOfTheLastOne) {
         EXPECT_EQ(nodes.nodes[block->node]->block.lock(), block) << "node " << block->node;
     }
     EXPECT_EQ(GameConfig::gameLogic->playerNowNode, nodes.nodeById(1));
+}
+
+// The background's texture keeps no copy of the stage's file, and reads it again for a new context.
+TEST_F(FieldFlowTest, TheStageLooksTheSameAfterALostContext) {
+    const std::string account = accounts.finishedTutorial();
+    accounts.putOnStage(account, 1, 12);
+    play(account);
+    settle();
+    const platform::Picture before = host().screenshot();
+    host().loseContext();
+    EXPECT_TRUE(host().screenshot() == before);
 }
 
 TEST_F(FieldFlowTest, ADamagedStageFileIsNamedInAnAlert) {

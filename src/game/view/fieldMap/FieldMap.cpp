@@ -121,7 +121,8 @@ void FieldMap::setData(const Ref<StageAsset>& stageAsset) {
     asset = stageAsset;
     asset->backImage.decode([this](const Bytes& bytes) {
         imageLoader->addEventListener(Event::COMPLETE, bind(this, &FieldMap::onImageComplete));
-        imageLoader->setData(bytes);
+        // The set holds the background's bytes already; a lost context reads the file again.
+        imageLoader->setData(bytes, [name = asset->backImage.name] { return StageFile::read(name).bytes; });
     });
     // Told only now, so that what goes wrong in the listeners is not blamed on the background's file.
     dispatchEvent(Event::COMPLETE);
