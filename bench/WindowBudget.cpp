@@ -16,8 +16,10 @@
 #include "server/GameServer.h"
 #include "server/HttpServer.h"
 #include "support/Accounts.h"
+#include "support/Screen.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -40,7 +42,10 @@ using game::GameConfig;
 constexpr double SETTLE_S = 1;
 constexpr double MEASURE_S = 4;
 constexpr double ENTERING_S = 5;
+constexpr double ON_THE_FIELD_S = 20;
 constexpr int BARE_FRAMES = 30;
+constexpr double SCREEN_WIDTH = 720;
+constexpr double SCREEN_HEIGHT = 1280;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -109,28 +114,52 @@ std::array<double, 1> bareWindow() {
     return {peakMegabytes()};
 }
 
-/// A click of the left button in the middle of the window, as the window system would send it.
-void clickTheMiddle() {
+/// A click of the left button at that point of the screen, as the window system would send it.
+void clickAt(platform::Point onScreen) {
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
+    // The screen is fitted into the window and centred in it.
+    const double scale = std::min(width / SCREEN_WIDTH, height / SCREEN_HEIGHT);
+    const int x = static_cast<int>(std::lround(onScreen.x * scale + std::round((width - SCREEN_WIDTH * scale) / 2)));
+    const int y = static_cast<int>(std::lround(onScreen.y * scale + std::round((height - SCREEN_HEIGHT * scale) / 2)));
     for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
         SDL_Event event{};
         event.type = type;
         if (type == SDL_MOUSEMOTION) {
-            event.motion = {.type = type, .windowID = SDL_GetWindowID(window), .x = width / 2, .y = height / 2};
+            event.motion = {.type = type, .windowID = SDL_GetWindowID(window), .x = x, .y = y};
         } else {
             event.button = {.type = type,
                             .windowID = SDL_GetWindowID(window),
                             .button = SDL_BUTTON_LEFT,
                             .state = static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
                             .clicks = 1,
-                            .x = width / 2,
-                            .y = height / 2};
+                            .x = x,
+                            .y = y};
         }
         SDL_PushEvent(&event);
     }
+}
+
+void clickTheMiddle() {
+    clickAt({SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2});
+}
+
+/// Clicks the picture or text where a finger would press it; false while it cannot be reached.
+bool clickOn(platform::Host& host, const support::Target& target) {
+    const support::Screen screen(host);
+    for (const auto& sight : screen.find(target)) {
+        if (const auto point = screen.reach(sight)) {
+            clickAt(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool sees(platform::Host& host, const support::Target& target) {
+    return !support::Screen(host).find(target).empty();
 }
 
 /// As if nobody had touched the screen for as long as it takes to fall asleep.
@@ -139,10 +168,22 @@ void fallAsleep() {
 }
 
 /// Follows the launched game from frame to frame: the splash's end, a spell asleep on the start screen, then at home
-/// a spell minimised and one asleep.
+/// a spell minimised and one asleep, then a trip to the first stage and a while on its field.
 class Watcher : public platform::Object {
 public:
-    enum class Phase { LOADING, ASLEEP_AT_START, WAKING, ENTERING, MINIMISED, RESTORED, ASLEEP_AT_HOME, DONE };
+    enum class Phase {
+        LOADING,
+        ASLEEP_AT_START,
+        WAKING,
+        ENTERING,
+        MINIMISED,
+        RESTORED,
+        ASLEEP_AT_HOME,
+        TO_THE_SHIP,
+        CHOOSING_THE_STAGE,
+        ON_THE_FIELD,
+        DONE
+    };
 
     Watcher(platform::WindowHost& host, Clock::time_point launched) : host(host), launched(launched) {}
 
@@ -194,6 +235,29 @@ public:
             return;
         case Phase::ASLEEP_AT_HOME:
             if (measure(inPhase, asleepAtHomeShare)) {
+                next(Phase::TO_THE_SHIP);
+            }
+            return;
+        // The mask of sleep takes the first click; each click is tried again until it has led on.
+        case Phase::TO_THE_SHIP:
+            if (sees(host, "MapSelecterTopLabelTitle")) {
+                next(Phase::CHOOSING_THE_STAGE);
+            } else if (inPhase >= SETTLE_S) {
+                if (!clickOn(host, "HomeTopBtShip01")) {
+                    clickTheMiddle();
+                }
+                next(Phase::TO_THE_SHIP);
+            }
+            return;
+        case Phase::CHOOSING_THE_STAGE:
+            if (GameConfig::gameLogic->nowMode == game::ModeType::EARTH) {
+                next(Phase::ON_THE_FIELD);
+            } else if (inPhase >= SETTLE_S && clickOn(host, "MapSelecterTopSliderBt01")) {
+                next(Phase::CHOOSING_THE_STAGE);
+            }
+            return;
+        case Phase::ON_THE_FIELD:
+            if (inPhase >= ON_THE_FIELD_S) {
                 next(Phase::DONE);
                 host.exit();
             }
@@ -411,6 +475,12 @@ std::array<double, 5> launchedGame() {
         const server::HttpServer gateway(standIn);
         settings.productionAddress = settings.developmentAddress = gateway.get_baseAddress();
 
+        // A player past the lessons, who can take the ship at once.
+        const auto store =
+            platform::make<platform::LocalStore>(data, game::Starter::storeName(settings.switches.serverTestMode));
+        store->set("guid", support::Accounts(standIn).finishedTutorial());
+        store->close();
+
         platform::WindowHost host(platform::HostSetup{TALVESSA_RESOURCES, data}, "Talvessa");
         const game::Application application(settings);
         const auto watcher = platform::make<Watcher>(host, launched);
@@ -448,8 +518,9 @@ void measureWindow(Report& report) {
                earthInPart / earthWhole, 0.20, "x");
     // The limit is on what the game adds to a bare window; both peaks are shown beside it.
     const auto megabytes = [](double figure) { return std::to_string(std::lround(figure)); };
-    report.add("peak memory over a bare window (" + megabytes(peak) + " - " + megabytes(bare) + " MB)", peak - bare,
-               250, "MB");
+    report.add("peak memory of a trip to Earth over a bare window (" + megabytes(peak) + " - " + megabytes(bare) +
+                   " MB)",
+               peak - bare, 250, "MB");
 }
 
 } // namespace bench

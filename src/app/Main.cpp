@@ -35,7 +35,7 @@ void play(app::Options options) {
     }
     options.settings.productionAddress = options.settings.developmentAddress = options.gateway;
 
-    platform::WindowHost host(setup, "Talvessa");
+    platform::WindowHost host(setup, "Talvessa", "native/AppIcon128.png");
     const game::Application application(options.settings);
     host.run();
 }

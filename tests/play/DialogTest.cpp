@@ -10,6 +10,9 @@
 #include "game/view/ui/page/PageSubBase.h"
 #include "platform/display/Quad.h"
 #include "support/Driver.h"
+#include "support/Pixels.h"
+
+#include <set>
 
 namespace game {
 namespace {
@@ -110,6 +113,32 @@ TEST_F(DialogTest, TheBusyIndicatorSwallowsTouchesAndDoesNotCount) {
     busy.wait(false);
     EXPECT_FALSE(busy.get_visible());
     EXPECT_TRUE(canTap("BasicBtMail"));
+}
+
+TEST_F(DialogTest, EveryTurnOfTheSpinnerStandsOutFromThePlanet) {
+    play(accounts.finishedTutorial());
+    WaitWindow& busy = *PageManager::waitWindow;
+    // The spinner's square in the middle of the stage, where the home page has its fountain.
+    const Rectangle square(GameConfig::stageWidth / 2 - 48, GameConfig::stageHeight / 2 - 48, 96, 96);
+    busy.wait(true);
+    std::set<std::string> turnsSeen;
+    for (int turn = 0; turn < 8; ++turn) {
+        wait(100);
+        for (const std::string& picture : screen().pictures()) {
+            if (picture.starts_with("CommonCirclerCircle")) {
+                turnsSeen.insert(picture);
+            }
+        }
+        const Picture shown = host().screenshot();
+        busy.set_visible(false);
+        const Picture ground = host().screenshot();
+        busy.set_visible(true);
+        // A faint spinner leaves most of the planet as it was.
+        EXPECT_GE(support::changedShare(ground, shown, square, 0.15), 0.45) << "turn " << turn;
+    }
+    EXPECT_EQ(turnsSeen.size(), 8);
+    screenshot("spinner-over-planet");
+    busy.wait(false);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "game/view/ui/earth/EarthTop.h"
+#include "game/config/ConfigData.h"
 #include "game/core/GameLogic.h"
 #include "game/isoFieldLibrary/block/IsoBlockParts.h"
 #include "game/model/datas/InitializeData.h"
@@ -244,6 +245,42 @@ TEST_F(EarthTopTest, TooLittleStaminaOffersADrinkOrTheShop) {
     tap("CommonBtOk");
     settle();
     EXPECT_EQ(MainView::instance->nowPage, PageManager::shop);
+}
+
+TEST_F(EarthTopTest, MoveOffersRoutesOnlyForAStepsWorthOfStaminaAndFreeStepsForNoDebt) {
+    const std::string account = accounts.finishedTutorial();
+    accounts.putOnStage(account, 1, 12);
+    play(account);
+    settle();
+    const int rulesCost = ConfigData::MOVE_EXPEND_STAMINA;
+    struct Case {
+        int cost;
+        int stamina;
+        bool offered;
+    };
+    for (const auto& [cost, stamina, offered] : {
+             Case{1, -1, false},
+             Case{1, 0, false},
+             Case{1, 1, true},
+             Case{0, -1, false},
+             Case{0, 0, true},
+         }) {
+        SCOPED_TRACE(std::to_string(stamina) + " at a cost of " + std::to_string(cost));
+        ConfigData::MOVE_EXPEND_STAMINA = cost;
+        GameConfig::userData->status->staminaNow = stamina;
+        tap("EarthTopBtMove");
+        settle();
+        EXPECT_EQ(GameConfig::gameLogic->nowState == StateType::EarthMoveCheck, offered);
+        if (offered) {
+            tap("EarthBtCancel");
+        } else {
+            EXPECT_TRUE(sees(containing("ゲンキが不足しています。")));
+            tap("CommonBtCancel");
+        }
+        settle();
+        EXPECT_TRUE(canTap("EarthTopBtMove"));
+    }
+    ConfigData::MOVE_EXPEND_STAMINA = rulesCost;
 }
 
 TEST_F(EarthTopTest, ABarrierBlocksAnEnemyAndWithoutOneItRobs) {

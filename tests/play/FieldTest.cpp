@@ -12,6 +12,7 @@
 #include "support/Driver.h"
 
 #include "platform/base/Text.h"
+#include "platform/render/Picture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -179,14 +180,19 @@ TEST_P(FieldTest, TheShipLandsTheMapIsToldAndWalkedAndEnemiesCatchThePlayer) {
     drag({360, 760}, {260, 660});
     settle();
     EXPECT_NE(field().get_offset(), before) << "the map follows a finger";
+    const double unzoomed = field().get_scale();
     pinch({360, 700}, 150, 300);
     settle();
     const double zoomed = field().get_scale();
-    EXPECT_GT(zoomed, 1);
+    EXPECT_GT(zoomed, unzoomed);
+    EXPECT_LT(zoomed, 1.5) << "the zoom is not held at its limit";
     shot("zoomed");
     pinch({360, 700}, 300, 100);
     settle();
-    EXPECT_LT(field().get_scale(), zoomed);
+    // Fingers that part by 150 points widen the map by five times that, fingers that close by 200 points narrow it by
+    // twice that, each from the zoom and the width that its pinch began with.
+    const double width = 5 * 150 / (zoomed / unzoomed - 1);
+    EXPECT_NEAR(field().get_scale(), zoomed * (width - 2 * 200) / width, 1e-6);
     expectClientEqualsServer(false);
 }
 
@@ -383,6 +389,17 @@ TEST_F(FieldFlowTest, TheNextStageKeepsNothingOfTheLastOne) {
         EXPECT_EQ(nodes.nodes[block->node]->block.lock(), block) << "node " << block->node;
     }
     EXPECT_EQ(GameConfig::gameLogic->playerNowNode, nodes.nodeById(1));
+}
+
+// The background's texture keeps no copy of the stage's file, and reads it again for a new context.
+TEST_F(FieldFlowTest, TheStageLooksTheSameAfterALostContext) {
+    const std::string account = accounts.finishedTutorial();
+    accounts.putOnStage(account, 1, 12);
+    play(account);
+    settle();
+    const platform::Picture before = host().screenshot();
+    host().loseContext();
+    EXPECT_TRUE(host().screenshot() == before);
 }
 
 TEST_F(FieldFlowTest, ADamagedStageFileIsNamedInAnAlert) {

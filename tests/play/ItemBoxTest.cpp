@@ -117,6 +117,9 @@ TEST_F(ItemBoxTest, TheCountToSellStaysWithinWhatIsHeld) {
     tap("くろがね鉱");
     tap("ShopTopBtSale");
     EXPECT_FALSE(PageManager::itemDetail->sellPlate->saleBt->get_isEnabled());
+    tap("LaboTopBtMinus");
+    EXPECT_EQ(sellPlate().saleNum, 0) << "minus makes no count out of nothing";
+    EXPECT_FALSE(PageManager::itemDetail->sellPlate->saleBt->get_isEnabled());
     tap("LaboTopBtPlus");
     tap("LaboTopBtPlus");
     EXPECT_EQ(sellPlate().saleNum, 1);

@@ -11,6 +11,7 @@
 #include "game/view/ui/myhome/MyHomeTop.h"
 #include "game/view/ui/myhome/NameInput.h"
 #include "game/view/ui/myhome/OptionTop.h"
+#include "game/view/ui/myhome/RenameForm.h"
 #include "game/view/ui/tutorial/Tutorial.h"
 #include "platform/clip/Clip.h"
 #include "platform/controls/Slider.h"
@@ -71,7 +72,7 @@ TEST_F(OptionTest, ANameIsCutToFourUnitsAndShownEverywhere) {
     // Entering again clears the error and brings the current name.
     tap("OptionTopBtReName");
     EXPECT_FALSE(sees("その名前は使えません"));
-    EXPECT_EQ(PageManager::option->errorText->get_text(), "");
+    EXPECT_EQ(PageManager::option->renameForm->errorText->get_text(), "");
 
     relaunch();
     play();

@@ -432,6 +432,32 @@ TEST_F(PageSwitchStartTest, RealSubPagesAskedForInOneHandlerLeaveTheLastOneShown
     EXPECT_TRUE(canTap("BasicBtMail"));
 }
 
+TEST_F(PageSwitchStartTest, ASubPageClosedToTheBlankClearsTheBoardThenStartsTheMainPageThenEndsAndGoes) {
+    play(accounts.finishedTutorial());
+    const auto page = make<MainProbe>("ぺーじあ");
+    const auto sub = make<SubProbe>("さぶう");
+    view().changePage(page);
+    wait(1200);
+    view().changeSubPage(sub);
+    wait(100);
+    ASSERT_TRUE(view().subBlackBoard->get_visible());
+
+    std::vector<std::string> order;
+    page->onStart = [&] {
+        order.emplace_back(view().subBlackBoard->get_visible() ? "main page started over the board" : "main page");
+        EXPECT_DOUBLE_EQ(view().subBlackBoard->get_alpha(), 0);
+    };
+    sub->onEnd = [&] {
+        order.emplace_back("sub page ended");
+        EXPECT_EQ(sub->get_parent(), view().subPageContainer.get()) << "removed only after its end";
+    };
+    view().changeSubPage(PageManager::subBlank);
+    wait(100);
+    EXPECT_THAT(order, testing::ElementsAre("main page", "sub page ended"));
+    EXPECT_EQ(sub->get_parent(), nullptr);
+    EXPECT_EQ(page->restarts, 1);
+}
+
 TEST_F(PageSwitchStartTest, ASwitchDuringTheFirstFadeFinishesTheHomePageFirst) {
     launch(accounts.finishedTutorial());
     waitUntil("the view", [] { return MainView::instance && MainView::instance->get_parent(); });

@@ -243,6 +243,22 @@ TEST_F(StartUpTest, AnUncaughtErrorBecomesAnAlert) {
     EXPECT_TRUE(canTap("END_BT"));
 }
 
+TEST_F(StartUpTest, AnExitFromInsideTheGameEndsCleanly) {
+    // As when the window library ends the program: the registries are full and nothing empties them. Under the
+    // sanitizers a static that touched freed memory, or a leak, would end the child otherwise.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string account = accounts.finishedTutorial();
+            accounts.putOnStage(account, 1);
+            play(account);
+            settle();
+            Loop::post(unowned([] { std::exit(3); }));
+            wait(100);
+        },
+        testing::ExitedWithCode(3), "");
+}
+
 TEST_F(StartUpTest, TheDevelopmentSwitchesChooseServerStoreSpeedsAndResolution) {
     settings.switches = {true, true, true, true, true, true};
     setup.screenWidth = 1080;

@@ -13,6 +13,7 @@
 #include "platform/host/Host.h"
 #include "platform/store/LocalStore.h"
 #include "support/Driver.h"
+#include "support/Pixels.h"
 
 namespace game {
 namespace {
@@ -135,6 +136,33 @@ TEST_F(SystemScreenTest, TheHandoverCopiesPastesAndGivesTheTouchesBackOnCancel) 
     EXPECT_TRUE(touchable());
 }
 
+TEST_F(SystemScreenTest, EveryTextOfTheHandoverReadsAgainstWhatLiesBeneathIt) {
+    const std::string mine = accounts.finishedTutorial();
+    play(mine);
+    GameConfig::systemAccount->open();
+    waitFor(mine);
+    const Picture shown = host().screenshot();
+    const auto isHandoverText = [](Screen::Object& object) {
+        if (dynamic_cast<TextField*>(&object) == nullptr) {
+            return false;
+        }
+        for (const DisplayObject* above = object.get_parent(); above != nullptr; above = above->get_parent()) {
+            if (above == GameConfig::systemAccount.get()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto texts = screen().find(isHandoverText);
+    EXPECT_EQ(texts.size(), 5) << "three labels and two guids";
+    for (const Screen::Sight& sight : texts) {
+        const auto& text = static_cast<const TextField&>(*sight.object);
+        EXPECT_GE(support::contrast(support::luminance(text.get_color()), support::medianLuminance(shown, sight.area)),
+                  4.5)
+            << text.get_text();
+    }
+}
+
 TEST_F(SystemScreenTest, TheDeveloperStarterChoosesTheResolutionAndAnAccountBeforeStarting) {
     settings.switches.viewTestMode = true;
     const std::string account = accounts.finishedTutorial();
@@ -149,6 +177,7 @@ TEST_F(SystemScreenTest, TheDeveloperStarterChoosesTheResolutionAndAnAccountBefo
 
     tap("GUID");
     EXPECT_FALSE(sees("GUID"));
+    screenshot("developer-handover");
     tap("GUID_CANCEL");
     EXPECT_TRUE(sees("GUID"));
 

@@ -462,6 +462,42 @@ TEST_F(TutorialTest, TheFrameKeepsTheMaskWithinItsLimits) {
     EXPECT_EQ(tutorial().step, TutorialStep::MAKE_SYMBOL_FINISH) << "a tap on the mask did nothing";
 }
 
+TEST_F(TutorialTest, TheHeaderLocksFollowTheTutorialsStepAndNotTheValuePassed) {
+    play(savedAt(1299));
+    BasicTop& header = *PageManager::basic;
+    struct Case {
+        int step;
+        /// A value whose locks would differ from the step's.
+        int passed;
+        bool mailFree;
+        bool restFree;
+    };
+    for (const auto& [step, passed, mailFree, restFree] : {
+             Case{1, 30, true, false},
+             Case{30, 1213, false, false},
+             Case{67, 68, false, false},
+             Case{68, 30, true, true},
+             Case{70, 1, true, false},
+             Case{71, 70, false, false},
+             Case{1212, 1213, false, false},
+             Case{1213, 30, true, true},
+         }) {
+        SCOPED_TRACE(step);
+        tutorial().step = step;
+        header.set_tutorial(passed);
+        EXPECT_EQ(header.tutorial, passed) << "the value passed is kept";
+        header.set_isEnable(true);
+        EXPECT_EQ(header.mailBt->get_isEnabled(), mailFree);
+        EXPECT_EQ(header.forumBt->get_isEnabled(), restFree);
+        EXPECT_EQ(header.itemBt->get_isEnabled(), restFree);
+        header.set_isEnable(false);
+        EXPECT_FALSE(header.mailBt->get_isEnabled());
+    }
+    tutorial().step = TutorialStep::MAKE_SYMBOL_FINISH;
+    header.set_tutorial(tutorial().step);
+    header.set_isEnable(true);
+}
+
 TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryLessonByTheArrowAlone) {
     playTheWholeTutorial();
 }

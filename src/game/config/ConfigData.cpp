@@ -57,6 +57,10 @@ void ConfigData::reset() {
 }
 
 int ConfigData::affordableSteps(int stamina) {
+    // Stamina below one step's cost pays for none, even where steps are free and the stamina has fallen below 0.
+    if (stamina < MOVE_EXPEND_STAMINA) {
+        return 0;
+    }
     return MOVE_EXPEND_STAMINA > 0 ? stamina / MOVE_EXPEND_STAMINA : std::numeric_limits<int>::max();
 }
 

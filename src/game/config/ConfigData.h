@@ -16,7 +16,8 @@ public:
     /// Back to the state before the master data.
     static void reset();
 
-    /// How many steps of a move the stamina pays for. Free steps never run out.
+    /// How many steps of a move the stamina pays for: none when it is below one step's cost, and where steps are
+    /// free, as many as anyone could walk.
     static int affordableSteps(int stamina);
 
     /// The newest versions; only the one for this client is filled.

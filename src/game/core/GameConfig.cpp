@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 
-std::optional<Settings> settings;
+constinit std::optional<Settings> settings;
 
 template <class... Handles>
 void release(Handles&... handles) {
@@ -17,31 +17,31 @@ void release(Handles&... handles) {
 
 } // namespace
 
-Ref<Stage> GameConfig::stage;
-Ref<DebugWindow> GameConfig::debugWindow;
-Ref<LocalStore> GameConfig::shared_obj;
-Ref<SoundManager> GameConfig::soundManager;
-Ref<TextField> GameConfig::testInformation;
-Ref<SystemAccount> GameConfig::systemAccount;
-Ref<TestCheckID> GameConfig::testCheckId;
-Ref<SystemAlert> GameConfig::systemAlert;
-Ref<SystemUpdate> GameConfig::systemUpdate;
-Ref<SystemMaintenance> GameConfig::systemMaintenance;
-Ref<WebView> GameConfig::webView;
-Ref<DisplayObject> GameConfig::maskScreen;
-Ref<Splash> GameConfig::splash;
-Ref<Renderer> GameConfig::renderer;
-Ref<GameLogic> GameConfig::gameLogic;
-Ref<AssetLoader> GameConfig::assetLoader;
-Ref<Transmission> GameConfig::transmission;
-Ref<MasterManager> GameConfig::master;
-Ref<MainView> GameConfig::mainView;
-Ref<UserData> GameConfig::userData;
-Ref<MapLoader> GameConfig::mapLoader;
-Ref<RouletteEffect> GameConfig::rouletteEffectManager;
-Ref<AnimationManager> GameConfig::animationManager;
-Ref<Tutorial> GameConfig::tutorial;
-Ref<FieldMap> GameConfig::fieldMap;
+constinit Ref<Stage> GameConfig::stage;
+constinit Ref<DebugWindow> GameConfig::debugWindow;
+constinit Ref<LocalStore> GameConfig::shared_obj;
+constinit Ref<SoundManager> GameConfig::soundManager;
+constinit Ref<TextField> GameConfig::testInformation;
+constinit Ref<SystemAccount> GameConfig::systemAccount;
+constinit Ref<TestCheckID> GameConfig::testCheckId;
+constinit Ref<SystemAlert> GameConfig::systemAlert;
+constinit Ref<SystemUpdate> GameConfig::systemUpdate;
+constinit Ref<SystemMaintenance> GameConfig::systemMaintenance;
+constinit Ref<WebView> GameConfig::webView;
+constinit Ref<DisplayObject> GameConfig::maskScreen;
+constinit Ref<Splash> GameConfig::splash;
+constinit Ref<Renderer> GameConfig::renderer;
+constinit Ref<GameLogic> GameConfig::gameLogic;
+constinit Ref<AssetLoader> GameConfig::assetLoader;
+constinit Ref<Transmission> GameConfig::transmission;
+constinit Ref<MasterManager> GameConfig::master;
+constinit Ref<MainView> GameConfig::mainView;
+constinit Ref<UserData> GameConfig::userData;
+constinit Ref<MapLoader> GameConfig::mapLoader;
+constinit Ref<RouletteEffect> GameConfig::rouletteEffectManager;
+constinit Ref<AnimationManager> GameConfig::animationManager;
+constinit Ref<Tutorial> GameConfig::tutorial;
+constinit Ref<FieldMap> GameConfig::fieldMap;
 
 double GameConfig::lastTouchTime;
 bool GameConfig::sleep;

@@ -50,4 +50,8 @@ int Utility::percentage(int part, int total) {
     return total == 0 ? 0 : static_cast<int>(std::int64_t{part} * 100 / total);
 }
 
+int Utility::countAfterMinus(int count) {
+    return count > 1 ? count - 1 : count;
+}
+
 } // namespace game

@@ -24,6 +24,9 @@ public:
 
     /// Whole percent, cut toward zero; 0 of a total of 0. In whole numbers, since 0.29 × 100 falls short of 29.
     static int percentage(int part, int total);
+    /// What the minus button of a count makes of it: one less, but never less than one. A count of nothing, which
+    /// the button can meet where nothing is held, stays nothing.
+    static int countAfterMinus(int count);
 };
 
 } // namespace game

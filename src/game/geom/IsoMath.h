@@ -17,7 +17,7 @@ public:
     static Pt isoToScreen(Pt& pt, bool createNew = false);
 
 private:
-    static inline Ref<IAxonometricTransformation> transformationObj;
+    static inline constinit Ref<IAxonometricTransformation> transformationObj;
 };
 
 } // namespace game

@@ -1,16 +1,14 @@
 #include "platform/base/Object.h"
 
 #include <stdexcept>
-#include <vector>
 
 namespace platform {
 
 namespace {
 
-std::vector<Object*>& condemnedObjects() {
-    static std::vector<Object*> objects;
-    return objects;
-}
+/// The objects that lost their last handle, newest first, linked through the objects themselves. A plain pointer,
+/// so that nothing has to make it before the first handle dies or destroy it after the last.
+constinit Object* condemnedObjects = nullptr;
 
 [[noreturn]] void throwEmptyReference() {
     throw std::logic_error("An empty reference was used.");
@@ -21,7 +19,11 @@ std::vector<Object*>& condemnedObjects() {
 Object::~Object() {
     // Only an object whose constructor threw can still be on the list here.
     if (condemned) {
-        std::erase(condemnedObjects(), this);
+        Object** link = &condemnedObjects;
+        while (*link != this) {
+            link = &(*link)->nextCondemned;
+        }
+        *link = nextCondemned;
     }
     if (anchor != nullptr) {
         anchor->object = nullptr;
@@ -30,10 +32,9 @@ Object::~Object() {
 }
 
 void Object::collect() {
-    auto& objects = condemnedObjects();
-    while (!objects.empty()) {
-        Object* object = objects.back();
-        objects.pop_back();
+    while (condemnedObjects != nullptr) {
+        Object* object = std::exchange(condemnedObjects, condemnedObjects->nextCondemned);
+        object->nextCondemned = nullptr;
         object->condemned = false;
         if (object->holders > 0) {
             continue;
@@ -70,7 +71,7 @@ Handle& Handle::operator=(Handle&& other) noexcept {
 Handle::~Handle() {
     if (object != nullptr && --object->holders == 0 && !object->condemned) {
         object->condemned = true;
-        condemnedObjects().push_back(object);
+        object->nextCondemned = std::exchange(condemnedObjects, object);
     }
 }
 

@@ -8,6 +8,10 @@ namespace platform {
 
 /// Base of everything that is shared through `Ref` and `Weak`. Objects are made by `make<T>` and belong to the
 /// loop's thread. One that loses its last `Ref` stays usable until the loop's turn is over.
+///
+/// Handles may live in static storage: they start empty without running any code, and the list of objects waiting
+/// for destruction is never destroyed itself, so a handle that the exit handlers destroy, after an `exit` from
+/// anywhere, only puts its object on that list.
 class Object {
 public:
     Object(const Object&) = delete;
@@ -33,6 +37,8 @@ private:
     int holders = 0;
     bool condemned = false;
     Anchor* anchor = nullptr;
+    /// The next object waiting for destruction, while this one waits.
+    Object* nextCondemned = nullptr;
 };
 
 /// The part of `Ref` that does not depend on the type held.
@@ -42,7 +48,8 @@ public:
     bool operator==(std::nullptr_t) const { return object == nullptr; }
 
 protected:
-    explicit Handle(Object* held = nullptr) noexcept;
+    constexpr Handle() noexcept = default;
+    explicit Handle(Object* held) noexcept;
     Handle(const Handle& other) noexcept;
     Handle(Handle&& other) noexcept;
     Handle& operator=(const Handle& other) noexcept;
@@ -58,15 +65,15 @@ protected:
     }
     [[noreturn]] static void throwEmpty();
 
-    Object* object;
+    Object* object = nullptr;
 };
 
 /// A counted handle. Using an empty one throws. A member of this type needs only a forward declaration of `T`.
 template <class T>
 class Ref : public Handle {
 public:
-    Ref() = default;
-    Ref(std::nullptr_t) {}
+    constexpr Ref() noexcept = default;
+    constexpr Ref(std::nullptr_t) noexcept {}
     Ref(T* held) : Handle(held) {}
     template <class Derived, std::enable_if_t<std::is_base_of_v<T, Derived>, int> = 0>
     Ref(const Ref<Derived>& other) : Handle(other) {}
@@ -89,7 +96,8 @@ public:
     explicit operator bool() const { return target() != nullptr; }
 
 protected:
-    explicit WeakHandle(Object* object = nullptr);
+    constexpr WeakHandle() noexcept = default;
+    explicit WeakHandle(Object* object);
     WeakHandle(const WeakHandle& other) noexcept;
     WeakHandle& operator=(const WeakHandle& other) noexcept;
     ~WeakHandle();
@@ -109,8 +117,8 @@ private:
 template <class T>
 class Weak : public WeakHandle {
 public:
-    Weak() = default;
-    Weak(std::nullptr_t) {}
+    constexpr Weak() noexcept = default;
+    constexpr Weak(std::nullptr_t) noexcept {}
     Weak(T* object) : WeakHandle(object) {}
     template <class Derived, std::enable_if_t<std::is_base_of_v<T, Derived>, int> = 0>
     Weak(const Ref<Derived>& held) : WeakHandle(held.get()) {}

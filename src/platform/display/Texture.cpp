@@ -99,6 +99,18 @@ Ref<Texture> Texture::fromCompressed(Bytes file, double scale, const Callback<>&
     return whole(buffer, scale, {});
 }
 
+Ref<Texture> Texture::fromCompressedFile(Bytes file, std::function<Bytes()> reread) {
+    const Ref<PixelBuffer> buffer = readAstc(std::move(file));
+    buffer->refill = [reread = std::move(reread), width = buffer->width, height = buffer->height] {
+        const Ref<PixelBuffer> again = readAstc(reread());
+        if (again->width != width || again->height != height) {
+            throw std::runtime_error("A compressed texture has changed since it was first read.");
+        }
+        return std::move(again->data);
+    };
+    return whole(buffer, 1, {});
+}
+
 Ref<Texture> Texture::region(const Rectangle& points, std::string regionName) const {
     const Rectangle pixels(area.x + points.x * scale, area.y + points.y * scale, points.width * scale,
                            points.height * scale);

@@ -75,6 +75,9 @@ public:
     static Ref<Texture> fromCompressed(Bytes file, double scale = 1, const Callback<>& onUploaded = nullptr);
     /// Like `fromPng`, from a file that is read again, rather than kept, should a lost context need the pixels.
     static Ref<Texture> fromPngFile(const std::filesystem::path& path, std::string name = {});
+    /// Like `fromCompressed`, but the pixels are let go once uploaded, and `reread` gives the same file again should a
+    /// lost context need them.
+    static Ref<Texture> fromCompressedFile(Bytes file, std::function<Bytes()> reread);
 
     /// A part of this texture, given in points.
     Ref<Texture> region(const Rectangle& points, std::string regionName = {}) const;

@@ -1,8 +1,10 @@
 #include "platform/host/Window.h"
 
+#include "platform/base/Log.h"
 #include "platform/render/Painter.h"
 
 #include <SDL.h>
+#include <stb_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +87,22 @@ void Window::open(const std::string& title) {
         fail("A window with OpenGL ES 3.0 cannot be opened");
     }
     SDL_SetWindowMinimumSize(window, static_cast<int>(screen.width / 4), static_cast<int>(screen.height / 4));
+}
+
+void Window::set_icon(const std::filesystem::path& png) {
+    int width = 0;
+    int height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(png.c_str(), &width, &height, nullptr, 4),
+                                                           stbi_image_free);
+    SDL_Surface* surface =
+        pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32)
+               : nullptr;
+    if (surface == nullptr) {
+        Log::warning("The window's icon cannot be read from " + png.string() + ".");
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::makeContext() {

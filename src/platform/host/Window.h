@@ -2,6 +2,7 @@
 
 #include "platform/base/Geometry.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,8 @@ public:
     Point get_size() const;
     bool get_isMinimised() const;
     Painter& get_painter() { return *painter; }
+    /// Shows a PNG file as the window's icon. One that cannot be read leaves the desktop's own, with a warning.
+    void set_icon(const std::filesystem::path& png);
 
     /// Paints a list that was built for `toCanvas`, over the kept still picture when `overStill`, and shows what
     /// changed on it. Returns false when the context was lost and has been made anew, which also drops that picture.

@@ -2,6 +2,7 @@
 
 #include "platform/audio/MixerAudio.h"
 #include "platform/base/Log.h"
+#include "platform/host/LostDisplay.h"
 #include "platform/host/Renderer.h"
 #include "platform/host/Window.h"
 #include "platform/net/CurlTransport.h"
@@ -72,10 +73,15 @@ std::string takeText(char* text) {
 
 } // namespace
 
-WindowHost::WindowHost(HostSetup hostSetup, const std::string& title)
+WindowHost::WindowHost(HostSetup hostSetup, const std::string& title, std::string_view icon)
     : Host(std::move(hostSetup), MachineTime::instance(), std::random_device()()),
       window(std::make_unique<Window>(title, get_screenWidth(), get_screenHeight())),
-      audio(std::make_unique<MixerAudio>(resourcePath(""))), transport(std::make_unique<CurlTransport>()) {}
+      audio(std::make_unique<MixerAudio>(resourcePath(""))), transport(std::make_unique<CurlTransport>()) {
+    LostDisplay::watch();
+    if (!icon.empty()) {
+        window->set_icon(resourcePath(icon));
+    }
+}
 
 WindowHost::~WindowHost() = default;
 

@@ -2,6 +2,9 @@
 
 #include "platform/host/Host.h"
 
+#include <string>
+#include <string_view>
+
 union SDL_Event;
 
 namespace platform {
@@ -12,8 +15,9 @@ class Window;
 /// Ctrl adds a second one opposite it, Escape is the back key, and minimising deactivates.
 class WindowHost : public Host {
 public:
-    /// Throws, with one line for the player, when there is no display or no OpenGL ES.
-    WindowHost(HostSetup hostSetup, const std::string& title);
+    /// Throws, with one line for the player, when there is no display or no OpenGL ES. `icon` names a PNG file among
+    /// the resources; without one the window has the desktop's icon.
+    WindowHost(HostSetup hostSetup, const std::string& title, std::string_view icon = {});
     ~WindowHost() override;
 
     /// Runs the loop until the application exits or the window is closed.

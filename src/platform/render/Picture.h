@@ -15,6 +15,7 @@ public:
 
     /// 0xRRGGBB.
     std::uint32_t at(int x, int y) const;
+    bool operator==(const Picture& other) const = default;
     /// Makes the folder if need be.
     void savePng(const std::filesystem::path& path) const;
     int get_width() const { return width; }

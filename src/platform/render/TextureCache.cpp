@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <stdexcept>
 
 namespace platform {
@@ -30,6 +31,28 @@ constexpr std::array<std::pair<int, int>, 14> ASTC_BLOCKS = {{{4, 4},
                                                               {12, 10},
                                                               {12, 12}}};
 constexpr GLenum FIRST_ASTC_FORMAT = 0x93B0;
+constexpr size_t ASTC_BLOCK_BYTES = 16;
+/// The rows of a band of pixels on its way to a texture: about three megabytes of plain pixels for the widest atlas.
+constexpr int BAND_ROWS = 256;
+
+constexpr const char* COVERING_VERTICES = R"(#version 300 es
+void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); })";
+
+/// Copies the band texture, whose first row lands on row `top` of the target, pixel for pixel.
+constexpr const char* BAND_FRAGMENTS = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D band;
+uniform int top;
+out vec4 result;
+void main() { result = texelFetch(band, ivec2(gl_FragCoord.x, int(gl_FragCoord.y) - top), 0); })";
+
+/// A renderer without a graphics processor reads compressed textures by unpacking them whole, and keeps the
+/// compressed copy beside the plain one.
+bool isSoftwareRenderer() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer != nullptr ? renderer : "";
+    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+}
 
 bool hasExtension(std::string_view name) {
     const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -42,7 +65,117 @@ void check(astcenc_error status) {
     }
 }
 
+/// The state that copying a band changes, put back as it was, since uploads happen in the middle of painting.
+class SavedState {
+public:
+    SavedState() {
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+        glGetIntegerv(GL_VIEWPORT, viewport.data());
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+        blending = glIsEnabled(GL_BLEND) == GL_TRUE;
+        scissoring = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    }
+    ~SavedState() {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer);
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        glUseProgram(program);
+        glBindVertexArray(vertexArray);
+        glActiveTexture(unit);
+        (blending ? glEnable : glDisable)(GL_BLEND);
+        (scissoring ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    }
+    SavedState(const SavedState&) = delete;
+    SavedState& operator=(const SavedState&) = delete;
+
+private:
+    GLint drawFramebuffer = 0;
+    GLint readFramebuffer = 0;
+    std::array<GLint, 4> viewport{};
+    GLint program = 0;
+    GLint vertexArray = 0;
+    GLint unit = 0;
+    bool blending = false;
+    bool scissoring = false;
+};
+
+GLuint compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
 } // namespace
+
+TextureCache::Unpacker::Unpacker() : program(glCreateProgram()) {
+    for (const GLuint shader :
+         {compile(GL_VERTEX_SHADER, COVERING_VERTICES), compile(GL_FRAGMENT_SHADER, BAND_FRAGMENTS)}) {
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        throw std::runtime_error("The graphics driver cannot run OpenGL ES 3.0 shaders.");
+    }
+    topAt = glGetUniformLocation(program, "top");
+    glGenVertexArrays(1, &vertexArray);
+    glGenFramebuffers(1, &framebuffer);
+}
+
+TextureCache::Unpacker::~Unpacker() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteProgram(program);
+}
+
+void TextureCache::Unpacker::unpack(const PixelBuffer& buffer, unsigned format, unsigned into) const {
+    const SavedState saved;
+    glBindTexture(GL_TEXTURE_2D, into);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, buffer.width, buffer.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, into, 0);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glUseProgram(program);
+    glBindVertexArray(vertexArray);
+    glActiveTexture(GL_TEXTURE0);
+    GLuint band = 0;
+    glGenTextures(1, &band);
+    glBindTexture(GL_TEXTURE_2D, band);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    // Blocks are independent of each other, so a band of whole block rows unpacks as it would within the whole. The
+    // band's texture is made once and filled anew for each band.
+    const int bandHeight = std::min(std::max(1, BAND_ROWS / buffer.blockHeight) * buffer.blockHeight, buffer.height);
+    const size_t columns = (buffer.width + buffer.blockWidth - 1) / buffer.blockWidth;
+    for (int top = 0; top < buffer.height; top += bandHeight) {
+        const int high = std::min(bandHeight, buffer.height - top);
+        const int rows = (high + buffer.blockHeight - 1) / buffer.blockHeight;
+        const auto* const blocks =
+            buffer.data.data() + static_cast<size_t>(top / buffer.blockHeight) * columns * ASTC_BLOCK_BYTES;
+        const auto size = static_cast<GLsizei>(static_cast<size_t>(rows) * columns * ASTC_BLOCK_BYTES);
+        if (top == 0) {
+            glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, buffer.width, bandHeight, 0, size, blocks);
+        } else {
+            glCompressedTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, buffer.width, rows * buffer.blockHeight, format, size,
+                                      blocks);
+        }
+        glUniform1i(topAt, top);
+        glViewport(0, top, buffer.width, high);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    // The band's pixels go now rather than waiting for the next texture.
+    glDeleteTextures(1, &band);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindTexture(GL_TEXTURE_2D, into);
+}
 
 Bytes decodeAstc(const PixelBuffer& buffer) {
     astcenc_config config{};
@@ -61,7 +194,8 @@ Bytes decodeAstc(const PixelBuffer& buffer) {
     return pixels;
 }
 
-TextureCache::TextureCache() : driverReadsAstc(hasExtension("GL_KHR_texture_compression_astc_ldr")) {}
+TextureCache::TextureCache()
+    : driverReadsAstc(hasExtension("GL_KHR_texture_compression_astc_ldr")), driverKeepsAstc(!isSoftwareRenderer()) {}
 
 TextureCache::~TextureCache() {
     for (const auto& [serial, entry] : entries) {
@@ -78,11 +212,11 @@ void TextureCache::bind(PixelBuffer& buffer) {
     }
     glBindTexture(GL_TEXTURE_2D, entry.name);
     if (std::exchange(entry.version, buffer.version) != buffer.version || isNew) {
-        upload(buffer);
+        upload(buffer, entry.name);
     }
 }
 
-void TextureCache::upload(PixelBuffer& buffer) const {
+void TextureCache::upload(PixelBuffer& buffer, unsigned name) {
     if (buffer.data.empty() && buffer.refill) {
         try {
             buffer.data = buffer.refill();
@@ -108,8 +242,16 @@ void TextureCache::upload(PixelBuffer& buffer) const {
     if (buffer.blockWidth == 0) {
         uploadPlain(buffer.data);
     } else if (driverReadsAstc && block != ASTC_BLOCKS.end()) {
-        glCompressedTexImage2D(GL_TEXTURE_2D, 0, FIRST_ASTC_FORMAT + (block - ASTC_BLOCKS.begin()), buffer.width,
-                               buffer.height, 0, static_cast<GLsizei>(buffer.data.size()), buffer.data.data());
+        const GLenum format = FIRST_ASTC_FORMAT + (block - ASTC_BLOCKS.begin());
+        if (driverKeepsAstc) {
+            glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, buffer.width, buffer.height, 0,
+                                   static_cast<GLsizei>(buffer.data.size()), buffer.data.data());
+        } else {
+            if (!unpacker) {
+                unpacker = std::make_unique<Unpacker>();
+            }
+            unpacker->unpack(buffer, format, name);
+        }
     } else {
         uploadPlain(decodeAstc(buffer));
     }

@@ -5,17 +5,39 @@
 #include "platform/base/Log.h"
 #include "platform/store/BackgroundWriter.h"
 
+#include <utility>
+
 namespace platform {
+
+namespace {
+
+constinit LocalStore* newestOpenStore = nullptr;
+
+} // namespace
 
 LocalStore::LocalStore(const std::filesystem::path& folder, std::string_view name)
     : path(folder / (std::string(name) + ".amf")) {
     if (load()) {
         writer = std::make_unique<BackgroundWriter>(path, amf::encode(data));
     }
+    nextOpen = std::exchange(newestOpenStore, this);
+    if (nextOpen != nullptr) {
+        nextOpen->previousOpen = this;
+    }
 }
 
 LocalStore::~LocalStore() {
     close();
+    (previousOpen != nullptr ? previousOpen->nextOpen : newestOpenStore) = nextOpen;
+    if (nextOpen != nullptr) {
+        nextOpen->previousOpen = previousOpen;
+    }
+}
+
+void LocalStore::closeEvery() {
+    for (LocalStore* store = newestOpenStore; store != nullptr; store = store->nextOpen) {
+        store->close();
+    }
 }
 
 void LocalStore::flush() {

@@ -35,6 +35,8 @@ public:
     void flush();
     /// Writes what is pending and waits for it, as the destructor does. The store stays usable.
     void close();
+    /// Closes every store that is open, for an end of the program that destroys nothing, such as a lost display.
+    static void closeEvery();
 
     const std::filesystem::path& get_path() const { return path; }
 
@@ -46,6 +48,9 @@ private:
     std::filesystem::path path;
     Value data = Value::record();
     std::unique_ptr<BackgroundWriter> writer;
+    /// The open stores are linked through themselves, newest first.
+    LocalStore* nextOpen = nullptr;
+    LocalStore* previousOpen = nullptr;
 };
 
 } // namespace platform

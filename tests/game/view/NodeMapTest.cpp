@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace game {
 namespace {
 
@@ -61,6 +63,33 @@ TEST_F(NodeMapTest, RoadsCostNoStepAndTheCapStopsTheSearchOneLinkShort) {
         map.searchRoute(stamina);
         EXPECT_EQ(routesTo(map, destination), routes) << stamina << " to " << destination;
     }
+}
+
+TEST_F(NodeMapTest, StaminaBelowOneStepsCostPaysForNoStepEvenWhereStepsAreFree) {
+    constexpr int ANY = std::numeric_limits<int>::max();
+    struct Case {
+        int cost;
+        int stamina;
+        int steps;
+    };
+    for (const auto& [cost, stamina, steps] : {
+             Case{10, 25, 2},
+             Case{10, 10, 1},
+             Case{10, 9, 0},
+             Case{10, -1, 0},
+             Case{1, -1, 0},
+             Case{0, 0, ANY},
+             Case{0, 7, ANY},
+             Case{0, -1, 0},
+         }) {
+        ConfigData::MOVE_EXPEND_STAMINA = cost;
+        EXPECT_EQ(ConfigData::affordableSteps(stamina), steps) << stamina << " at a cost of " << cost;
+    }
+    // With nothing to pay for a step, the field offers only the player's neighbours.
+    NodeMap map(ROAD_AWAY);
+    map.searchRoute(-1);
+    EXPECT_EQ(routesTo(map, 2), (Routes{{1, 2}}));
+    EXPECT_EQ(routesTo(map, 4), Routes{});
 }
 
 TEST_F(NodeMapTest, ALevelCountsStopsAndNotRoads) {

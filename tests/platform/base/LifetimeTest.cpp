@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 namespace platform {
 namespace {
 
@@ -21,6 +23,10 @@ struct Recorder : EventDispatcher {
 
     std::vector<std::string>& log;
 };
+
+// Held in static storage, as the game's registries hold their objects. The exit handlers destroy it after every static
+// that came into use later.
+Ref<EventDispatcher> keptForTheProgram;
 
 class Lifetime : public testing::Test, protected TimeSource {
 protected:
@@ -105,6 +111,21 @@ TEST_F(Lifetime, ATimerKeepsItsPaceAndItsCount) {
     run(5);
     EXPECT_EQ(endless, 4);
     EXPECT_EQ(limited, 2);
+}
+
+TEST_F(Lifetime, AnExitFromInsideATurnEndsCleanlyWithHandlesInStaticStorage) {
+    // Under the sanitizers a handle that touched freed memory, or a leak, would end the child otherwise.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            keptForTheProgram = make<Recorder>(log);
+            Loop::post(unowned([] {
+                make<EventDispatcher>(); // waits for the end of the turn, which never comes
+                std::exit(3);
+            }));
+            run(1);
+        },
+        testing::ExitedWithCode(3), "^$");
 }
 
 } // namespace

@@ -83,5 +83,20 @@ TEST_F(Store, AFailedWriteIsLoggedAndTriedAgain) {
     EXPECT_EQ(open()->get("guid"), "kept");
 }
 
+TEST_F(Store, ClosingEveryStoreWritesThoseThatAreStillOpen) {
+    const auto first = open("first");
+    auto gone = open("gone");
+    const auto last = open("last");
+    gone->set("level", 1);
+    gone = nullptr;
+    Object::collect();
+    first->set("level", 2);
+    last->set("level", 3);
+    LocalStore::closeEvery();
+    EXPECT_EQ(open("gone")->get("level"), 1);
+    EXPECT_EQ(open("first")->get("level"), 2);
+    EXPECT_EQ(open("last")->get("level"), 3);
+}
+
 } // namespace
 } // namespace platform

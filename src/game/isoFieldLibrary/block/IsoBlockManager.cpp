@@ -3,14 +3,16 @@
 #include "game/isoFieldLibrary/block/IsoBlockBase.h"
 #include "game/mapEditor/data/chip/BlockChipData.h"
 
+#include <algorithm>
+
 namespace game {
 
 Ref<IsoBlockBase> IsoBlockManager::setBlockType(const Ref<BlockChipData>& chipData) {
-    Ref<IsoBlockBase>& graphics = blocks[chipData->blockType];
-    if (!graphics) {
-        graphics = make<IsoBlockBase>(*chipData);
+    const auto found = std::ranges::find(blocks, chipData->blockType, &decltype(blocks)::value_type::first);
+    if (found != blocks.end()) {
+        return found->second;
     }
-    return graphics;
+    return blocks.emplace_back(chipData->blockType, make<IsoBlockBase>(*chipData)).second;
 }
 
 void IsoBlockManager::dispose() {

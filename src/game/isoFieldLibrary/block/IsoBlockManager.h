@@ -2,7 +2,8 @@
 
 #include "game/Prelude.h"
 
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -17,7 +18,8 @@ public:
     static void dispose();
 
 private:
-    static inline std::map<std::string, Ref<IsoBlockBase>> blocks;
+    /// By kind. A list rather than a map, which cannot be made without running code; a stage has a few kinds.
+    static inline constinit std::vector<std::pair<std::string, Ref<IsoBlockBase>>> blocks;
 };
 
 } // namespace game

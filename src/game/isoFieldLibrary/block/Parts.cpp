@@ -20,14 +20,14 @@ Parts::Parts() {
     instance = this;
 }
 
-void Parts::setTexture(const Ref<Texture>& sheet, const FieldMapSaveData& fieldData,
+void Parts::setTexture(const Ref<Texture>& baseTexture, const FieldMapSaveData& fieldData,
                        const FieldMapLibrarySaveData& libraryData) {
     dispose();
     Xml description{.name = "TextureAtlas", .attributes = {{"imagePath", fieldData.fieldMapData->idName + ".png"}}};
     for (const auto& [key, chipImageData] : libraryData.imageChipMap) {
         setSubElement(description, *chipImageData);
     }
-    atlas = make<TextureAtlas>(sheet, description);
+    atlas = make<TextureAtlas>(baseTexture, description);
 }
 
 void Parts::setAtfTexture(const Bytes& sheet, const FieldMapSaveData& fieldData,

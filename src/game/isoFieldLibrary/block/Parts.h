@@ -23,7 +23,7 @@ public:
     Parts();
 
     /// Cuts the chip sheet as the library says. The sheet's pixels are freed with the atlas.
-    void setTexture(const Ref<Texture>& sheet, const FieldMapSaveData& fieldData,
+    void setTexture(const Ref<Texture>& baseTexture, const FieldMapSaveData& fieldData,
                     const FieldMapLibrarySaveData& libraryData);
     /// The same for a sheet that is a compressed texture.
     void setAtfTexture(const Bytes& sheet, const FieldMapSaveData& fieldData,
@@ -34,7 +34,7 @@ public:
     Ref<Image> testImage(const std::string& name) { return image(name); }
     void dispose();
 
-    static inline Ref<Parts> instance;
+    static inline constinit Ref<Parts> instance;
 
 private:
     static void setSubElement(Xml& xml, const ChipImageData& chipImageData);

@@ -14,7 +14,7 @@ public:
     /// Notes the text with the milliseconds since the last start or check.
     static void check(std::string_view text);
 
-    static inline Ref<TextArea> textField;
+    static inline constinit Ref<TextArea> textField;
 
 private:
     static inline double timer = 0;

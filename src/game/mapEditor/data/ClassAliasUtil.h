@@ -3,7 +3,8 @@
 #include "game/mapEditor/data/MapRecord.h"
 #include "platform/amf/ClassAliases.h"
 
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -13,7 +14,7 @@ public:
     template <class Record>
     static void registerType() {
         registerAlias(Record::ALIAS);
-        factories.emplace(Record::ALIAS, []() -> Ref<MapRecord> { return make<Record>(); });
+        factories.emplace_back(Record::ALIAS, []() -> Ref<MapRecord> { return make<Record>(); });
     }
     /// For a type that is read as a plain value.
     static void registerAlias(std::string_view alias) { aliases.add(alias); }
@@ -24,8 +25,9 @@ public:
     static void dispose();
 
 private:
-    static inline amf::ClassAliases aliases;
-    static inline std::map<std::string_view, Ref<MapRecord> (*)()> factories;
+    // Lists rather than maps, which cannot be made without running code: a few dozen classes are registered.
+    static inline constinit amf::ClassAliases aliases;
+    static inline constinit std::vector<std::pair<std::string_view, Ref<MapRecord> (*)()>> factories;
 };
 
 } // namespace game

@@ -7,10 +7,10 @@
 
 namespace game {
 
-void BitmapLoader::setData(const Bytes& value) {
+void BitmapLoader::setData(const Bytes& value, std::function<Bytes()> reread) {
     dispose();
     if (!value.empty()) {
-        texture = Texture::fromCompressed(value);
+        texture = reread ? Texture::fromCompressedFile(value, std::move(reread)) : Texture::fromCompressed(value);
     }
     complete();
 }

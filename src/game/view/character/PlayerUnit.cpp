@@ -317,11 +317,11 @@ void PlayerUnit::pause(bool value) {
 }
 
 void PlayerUnit::resume() {
-    const double pauseTime = since(pauseStartTime);
-    motionStartTime += pauseTime;
-    searchStartTime += pauseTime;
+    const double pausedFor = since(pauseStartTime);
+    motionStartTime += pausedFor;
+    searchStartTime += pausedFor;
     if (isWalk(nowState)) {
-        delayMove(pauseTime);
+        delayMove(pausedFor);
         GameConfig::soundManager->seRequest(SeKind::Move);
     } else if (nowState == EarthSearchNext) {
         GameConfig::soundManager->seRequest(SeKind::Explore);

@@ -121,7 +121,8 @@ void FieldMap::setData(const Ref<StageAsset>& stageAsset) {
     asset = stageAsset;
     asset->backImage.decode([this](const Bytes& bytes) {
         imageLoader->addEventListener(Event::COMPLETE, bind(this, &FieldMap::onImageComplete));
-        imageLoader->setData(bytes);
+        // The set holds the background's bytes already; a lost context reads the file again.
+        imageLoader->setData(bytes, [name = asset->backImage.name] { return StageFile::read(name).bytes; });
     });
     // Told only now, so that what goes wrong in the listeners is not blamed on the background's file.
     dispatchEvent(Event::COMPLETE);
@@ -252,12 +253,13 @@ void FieldMap::setBlock(const Ref<IsoBlockParts>& block) {
 }
 
 void FieldMap::loadChipComplet() {
-    fieldOrigin = field->get_position();
+    fieldX = field->get_position().x;
+    fieldY = field->get_position().y;
     for (const auto& layer : {clickLayer, route, character, locketLayer, characterName, animationLayer}) {
-        layer->moveTo(fieldOrigin.x, fieldOrigin.y);
+        layer->moveTo(fieldX, fieldY);
     }
-    const Point first = fieldOrigin + Point(minX, minY) - ROOM_BEFORE;
-    const Point last = fieldOrigin + Point(maxX, maxY) + ROOM_AFTER;
+    const Point first = Point(fieldX + minX, fieldY + minY) - ROOM_BEFORE;
+    const Point last = Point(fieldX + maxX, fieldY + maxY) + ROOM_AFTER;
     viewRect.x = std::max(first.x, 0.0);
     viewRect.y = std::max(first.y, 0.0);
     viewRect.width = std::min(last.x, mapMaxW) - viewRect.x;

@@ -150,15 +150,6 @@ private:
     static constexpr int enemyMax = 10;
     static constexpr int friendMax = 5;
 
-    /// Two fingers on the map, as they were when they began to zoom it.
-    struct Pinch {
-        double startDistance;
-        double startScale;
-        double startWidth;
-        /// Stays in the middle of the view, as far as the edges of the map allow.
-        Point middle;
-    };
-
     void buildLayers();
     void onImageComplete();
     void decodeMap();
@@ -172,8 +163,8 @@ private:
     void loadChipComplet();
 
     void touchHandler(TouchEvent& event);
-    void onFinger(const Touch& touch);
-    void onFingerMoved(const Touch& touch);
+    void onFinger(const Touch& nowTouch);
+    void onFingerMoved(const Touch& nowTouch);
     void onFingers(const Touch& first, const Touch& second);
     void endGesture();
     /// Null unless the block stands on a stop.
@@ -181,6 +172,9 @@ private:
 
     /// Keeps the offset within the map, and brings the renderer and the mask up to date.
     void checkPos();
+    /// These only keep one axis of the offset within the map.
+    void checkPosX();
+    void checkPosY();
     void setPositionToOpening(Point position);
     void fly(const Ref<Tween>& flight);
     void startCancel();
@@ -218,7 +212,8 @@ private:
     RoadShapes roads;
     Size fieldSize;
     /// Where field pixel (0, 0) lies on the background.
-    Point fieldOrigin;
+    double fieldX = 0;
+    double fieldY = 0;
     /// The box around the placed blocks' positions.
     double minX = 2048;
     double minY = 2048;
@@ -237,8 +232,18 @@ private:
     /// The editor's held keys; the game never presses any.
     KeyboardObject keyboardObject;
     /// The offset when the finger came down.
-    Point movePos;
-    std::optional<Pinch> pinch;
+    double movePosX = 0;
+    double movePosY = 0;
+    /// Two fingers on the map: whether they have begun to zoom it, where they were then, and the zoom and the width of
+    /// `contents` at that moment.
+    bool multiTouchBegan = false;
+    Point previousPosA;
+    Point previousPosB;
+    double startScale = 1;
+    double startWidth = 0;
+    /// What `startPos` was when the fingers began; it stays in the middle of the view, as far as the edges of the map
+    /// allow.
+    Point pinchMiddle;
     Ref<Node> selectNode;
 
     /// The fly-over: whether it can still be skipped, the point that the camera follows, and where it ends.

@@ -33,6 +33,12 @@ bool viewIsFixed() {
     return GameConfig::tutorial->step < Tutorial::EarthFieldConstStep;
 }
 
+/// An offset along one axis, kept within the map's bounds on that axis at the zoom given. A map smaller than the screen
+/// is held against its far edge.
+double within(double offset, double first, double last, double screen, double zoom) {
+    return std::max(std::min(offset, -first * zoom), screen - last * zoom);
+}
+
 Ref<Tween> leg(const Ref<Sprite>& flyer, Point goal, double seconds) {
     return Tween::to(flyer, {{Property::X, goal.x}, {Property::Y, goal.y}}, seconds);
 }
@@ -57,16 +63,20 @@ void FieldMap::scrollRow(double distance) {
 }
 
 void FieldMap::checkPos() {
-    // A map smaller than the screen is held against its far edge.
-    const auto within = [this](double offset, double first, double last, double screen) {
-        return std::max(std::min(offset, -first * scale), screen - last * scale);
-    };
-    container->moveTo(within(container->get_x(), viewRect.x, viewRect.right(), GameConfig::stageWidth),
-                      within(container->get_y(), viewRect.y, viewRect.bottom(), GameConfig::stageHeight));
+    checkPosX();
+    checkPosY();
     field->scroll(get_offset());
     startPos = (ORIGIN - get_offset()) * (1 / scale);
     blackMaskSp->moveTo(startPos.x, startPos.y);
     blackMaskSp->set_scale(1 / scale);
+}
+
+void FieldMap::checkPosX() {
+    container->set_x(within(container->get_x(), viewRect.x, viewRect.right(), GameConfig::stageWidth, scale));
+}
+
+void FieldMap::checkPosY() {
+    container->set_y(within(container->get_y(), viewRect.y, viewRect.bottom(), GameConfig::stageHeight, scale));
 }
 
 double FieldMap::set_scale(double value) {
@@ -93,12 +103,12 @@ void FieldMap::setPositionToCenter(Point position) {
 }
 
 void FieldMap::setPositionToOpening(Point position) {
-    scrollPosition(FOCUS - fieldOrigin - position);
+    scrollPosition(FOCUS - Point(fieldX, fieldY) - position);
 }
 
 void FieldMap::startEffect() {
     isStart = true;
-    lastPosition = viewIsFixed() ? FOCUS - fieldOrigin - TUTORIAL_OFFSET : player->get_nowPosition();
+    lastPosition = viewIsFixed() ? FOCUS - Point(fieldX, fieldY) - TUTORIAL_OFFSET : player->get_nowPosition();
     std::optional<Rectangle> span;
     for (const auto& [key, block] : nowMapData->fieldSaveMap) {
         const Point at = block->position;

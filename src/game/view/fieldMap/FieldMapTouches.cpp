@@ -55,20 +55,21 @@ void FieldMap::touchHandler(TouchEvent& event) {
     }
 }
 
-void FieldMap::onFinger(const Touch& touch) {
-    if (touch.phase == TouchPhase::BEGAN) {
-        const auto* grid = dynamic_cast<ClickGrid*>(touch.target->get_parent());
+void FieldMap::onFinger(const Touch& nowTouch) {
+    if (nowTouch.phase == TouchPhase::BEGAN) {
+        const auto* grid = dynamic_cast<ClickGrid*>(nowTouch.target->get_parent());
         field->nowMoveBlock = grid != nullptr ? grid->block.lock() : nullptr;
         mouseAction = MouseAction::NONE;
-        movePos = get_offset();
+        movePosX = container->get_x();
+        movePosY = container->get_y();
         if (field->nowMoveBlock && GameConfig::gameLogic->nowState == StateType::EarthMoveCheck) {
             moveCheck(*field->nowMoveBlock);
         } else if (field->nowMoveBlock) {
             mouseAction = MouseAction::DOWN;
         }
-    } else if (touch.phase == TouchPhase::MOVED) {
-        onFingerMoved(touch);
-    } else if (touch.phase == TouchPhase::ENDED) {
+    } else if (nowTouch.phase == TouchPhase::MOVED) {
+        onFingerMoved(nowTouch);
+    } else if (nowTouch.phase == TouchPhase::ENDED) {
         if (std::exchange(mouseAction, MouseAction::NONE) == MouseAction::DOWN) {
             blockCheck(field->nowMoveBlock);
         }
@@ -76,13 +77,13 @@ void FieldMap::onFinger(const Touch& touch) {
     }
 }
 
-void FieldMap::onFingerMoved(const Touch& touch) {
+void FieldMap::onFingerMoved(const Touch& nowTouch) {
     if (tutorialHoldsField()) {
         return;
     }
-    const Point movement = touch.getMovement(this);
+    const Point movement = nowTouch.getMovement(this);
     scrollPosition(get_offset() + Point(std::trunc(movement.x), std::trunc(movement.y)));
-    const Point moved = get_offset() - movePos;
+    const Point moved = get_offset() - Point(movePosX, movePosY);
     if (std::abs(moved.x) > TAP_SLACK || std::abs(moved.y) > TAP_SLACK) {
         mouseAction = MouseAction::NONE;
         if (PageManager::basic->isEnable) {
@@ -95,22 +96,26 @@ void FieldMap::onFingerMoved(const Touch& touch) {
 void FieldMap::onFingers(const Touch& first, const Touch& second) {
     // An event tells of one finger; the other one rests.
     const TouchPhase phase = first.phase == TouchPhase::STATIONARY ? second.phase : first.phase;
-    const double distance = (first.position - second.position).length();
     mouseAction = MouseAction::NONE;
     if (phase == TouchPhase::ENDED) {
         endGesture();
-    } else if (phase == TouchPhase::BEGAN || !pinch) {
-        pinch = {distance, scale, contents->get_width(), startPos};
-    } else if (!tutorialHoldsField() && pinch->startWidth > 0) {
-        const double closer = pinch->startDistance - distance;
-        const double width = pinch->startWidth / pinch->startScale;
-        startPos = pinch->middle;
-        scaleMap(pinch->startScale * (width - closer * (closer > 0 ? SHRINK_RATE : GROW_RATE)) / width);
+    } else if (phase == TouchPhase::BEGAN || !multiTouchBegan) {
+        multiTouchBegan = true;
+        previousPosA = first.position;
+        previousPosB = second.position;
+        startScale = scale;
+        startWidth = contents->get_width();
+        pinchMiddle = startPos;
+    } else if (!tutorialHoldsField() && startWidth > 0) {
+        const double closer = (previousPosA - previousPosB).length() - (first.position - second.position).length();
+        const double width = startWidth / startScale;
+        startPos = pinchMiddle;
+        scaleMap(startScale * (width - closer * (closer > 0 ? SHRINK_RATE : GROW_RATE)) / width);
     }
 }
 
 void FieldMap::endGesture() {
-    pinch.reset();
+    multiTouchBegan = false;
     PageManager::basic->set_isEnable(true);
     PageManager::earth->visibleMenu();
 }

@@ -5,6 +5,7 @@
 #include "game/view/systemui/SystemKit.h"
 #include "game/view/systemui/TextLabel.h"
 #include "platform/controls/TextArea.h"
+#include "platform/display/Shape.h"
 #include "platform/host/Host.h"
 #include "platform/store/LocalStore.h"
 
@@ -17,10 +18,25 @@ constexpr std::string_view GUID_KEY = "guid";
 constexpr std::string_view PREVIOUS_GUID_KEY = "previousGuid";
 
 constexpr double RIGHT_BUTTON_X = 416;
+constexpr Color HEADING_COLOR = 0xFFE66B;
+/// The current guid lies in a sunken well, the new one in a lit field that can be typed into.
+constexpr Color WELL_COLOR = 0x061629;
+constexpr Color WELL_BORDER = 0x3D6E99;
+constexpr Color WELL_TEXT = 0xA9C7DB;
+constexpr Color FIELD_COLOR = 0x0A2748;
 constexpr double BOTTOM_BUTTON_Y = 850;
+/// How far a well reaches beyond its field's text, across and down.
+constexpr Point WELL_MARGIN{8, 4};
 
 void placeBelow(DisplayObject* button, const DisplayObject* field) {
     button->set_y(field->get_y() + field->get_height() + 10);
+}
+
+void drawWell(Shape& wells, const DisplayObject& field, Color fill, Color border) {
+    const Rectangle area(field.get_x() - WELL_MARGIN.x, field.get_y() - WELL_MARGIN.y,
+                         field.get_width() + 2 * WELL_MARGIN.x, field.get_height() + 2 * WELL_MARGIN.y);
+    wells.fillRectangle(area, fill);
+    wells.strokeRectangle(area, 2, border);
 }
 
 } // namespace
@@ -33,7 +49,7 @@ SystemAccount::SystemAccount(Sprite* parent, double screenWidth, double screenHe
         SystemKit::addBackdrop(this, SystemKit::SHADE, 0.6);
         SystemKit::fitToScreen(this, screenWidth, screenHeight);
     }
-    SystemKit::addBorderedPlate(this, {40, 270, 640, 700}, 0xFFFFFF, 0xFF0000);
+    SystemKit::addBitmap(this, 40, 270, "BACK_ACCOUNT");
     buildFields();
 
     const auto addButton = [this](double x, SystemBtType type, void (SystemAccount::*handler)()) {
@@ -46,15 +62,27 @@ SystemAccount::SystemAccount(Sprite* parent, double screenWidth, double screenHe
 }
 
 void SystemAccount::buildFields() {
-    make<TextLabel>(this, 60, 300, "データの引継ぎ");
-    make<TextLabel>(this, 60, 360, "GUID:こちらをコピー・保存。");
-    make<TextLabel>(this, 60, 620, "新GUID:コピーしたGUIDを貼り付け");
-    oldGuid = SystemKit::addTextArea(this, 60, 400, 600, 30, 0x666666, SystemKit::PLAIN_FONT);
-    oldGuid->set_border(0x999999);
-    newGuid = SystemKit::addTextArea(this, 60, 660, 600, 30, 0x333333, SystemKit::PLAIN_FONT);
-    newGuid->set_border(0x000000);
+    make<TextLabel>(this, 60, 300, "データの引継ぎ", HEADING_COLOR);
+    make<TextLabel>(this, 60, 360, "GUID:こちらをコピー・保存。", GameConfig::COLOR_DEFAULT);
+    make<TextLabel>(this, 60, 620, "新GUID:コピーしたGUIDを貼り付け", GameConfig::COLOR_DEFAULT);
+    // The borders are drawn a little way off the text, and follow the fields as they grow.
+    wells = make<Shape>();
+    addChild(wells);
+    oldGuid = SystemKit::addTextArea(this, 60, 400, 600, 30, WELL_TEXT, SystemKit::PLAIN_FONT);
+    newGuid = SystemKit::addTextArea(this, 60, 660, 600, 30, GameConfig::COLOR_DEFAULT, SystemKit::PLAIN_FONT);
     newGuid->set_editable(true);
-    newGuid->addEventListener(Event::CHANGE, bind(this, [this] { placeBelow(pasteBt, newGuid); }));
+    newGuid->addEventListener(Event::CHANGE, bind(this, &SystemAccount::onNewGuidChange));
+}
+
+void SystemAccount::onNewGuidChange() {
+    placeBelow(pasteBt, newGuid);
+    drawWells();
+}
+
+void SystemAccount::drawWells() {
+    wells->reset();
+    drawWell(*wells, *oldGuid, WELL_COLOR, WELL_BORDER);
+    drawWell(*wells, *newGuid, FIELD_COLOR, GameConfig::COLOR_BLUE);
 }
 
 void SystemAccount::open() {
@@ -64,6 +92,7 @@ void SystemAccount::open() {
     }
     placeBelow(copyBt, oldGuid);
     placeBelow(pasteBt, newGuid);
+    drawWells();
     set_visible(true);
     SystemKit::setGameTouchable(false);
 }

@@ -25,12 +25,15 @@ public:
 
 private:
     void buildFields();
+    void drawWells();
+    void onNewGuidChange();
     void onCopy();
     void onPaste();
     void onOk();
     void onCancel();
 
     Callback<> callBack;
+    Ref<Shape> wells;
     Ref<TextArea> oldGuid;
     Ref<TextArea> newGuid;
     Ref<SystemButton> copyBt;

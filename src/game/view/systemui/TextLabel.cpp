@@ -7,10 +7,10 @@
 
 namespace game {
 
-TextLabel::TextLabel(Sprite* parent, double x, double y, std::string_view text) {
+TextLabel::TextLabel(Sprite* parent, double x, double y, std::string_view text, Color color) {
     PartsManager::place(parent, this, x, y);
     set_touchable(false);
-    const auto field = make<TextField>(Host::current().deviceFont(SystemKit::PLAIN_FONT), 30, 0x333333);
+    const auto field = make<TextField>(Host::current().deviceFont(SystemKit::PLAIN_FONT), 30, color);
     field->set_text(text);
     addChild(field);
 }

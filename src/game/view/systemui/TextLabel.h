@@ -5,10 +5,12 @@
 
 namespace game {
 
-/// A plain dark label on a native screen.
+/// A plain label on a native screen, dark unless told otherwise.
 class TextLabel : public Sprite {
 public:
-    TextLabel(Sprite* parent, double x, double y, std::string_view text);
+    static constexpr Color DARK = 0x333333;
+
+    TextLabel(Sprite* parent, double x, double y, std::string_view text, Color color = DARK);
 };
 
 } // namespace game

@@ -334,10 +334,13 @@ void MainView::changeSubPage(const Ref<PageSubBase>& page) {
 }
 
 void MainView::onSubPageClosed() {
-    const bool isMainPageThere = nowPage && is(nowPage, pageContainer->get_page());
-    if (is(nextSubPage, PageManager::subBlank) && isMainPageThere && !is(nowPage, PageManager::home) &&
-        !is(nowPage, PageManager::earth)) {
-        nowPage->pageStart();
+    // Closing to the blank clears the board before the main page starts again, and the old sub page ends after it.
+    if (is(nextSubPage, PageManager::subBlank)) {
+        subBlackBoard->clear();
+        const bool isMainPageThere = nowPage && is(nowPage, pageContainer->get_page());
+        if (isMainPageThere && !is(nowPage, PageManager::home) && !is(nowPage, PageManager::earth)) {
+            nowPage->pageStart();
+        }
     }
     subPageContainer->dismiss();
     openNextSubPage();

@@ -23,7 +23,7 @@ public:
     static constexpr std::string_view CLOSE_TRANSITION_COMPLETE = "CLOSE_TRANSITION_COMPLETE";
 
     /// Set at launch and emptied at exit.
-    static inline Ref<MainView> instance;
+    static inline constinit Ref<MainView> instance;
 
     /// Throws while `instance` is set.
     MainView();

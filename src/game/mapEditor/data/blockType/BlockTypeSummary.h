@@ -27,7 +27,7 @@ public:
     static bool checkSwitchRect(std::string_view blockType) { return hasParameter(blockType, "switchRect"); }
     static bool checkBehavior(std::string_view blockType);
 
-    static inline Ref<BlockTypeSummary> instance;
+    static inline constinit Ref<BlockTypeSummary> instance;
 
     std::map<std::string, BlockParameter, std::less<>> defaultParameterMap;
     /// In the order of the description.

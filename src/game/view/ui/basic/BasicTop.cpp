@@ -9,6 +9,7 @@
 #include "game/view/ui/item/ItemList.h"
 #include "game/view/ui/mail/MailList.h"
 #include "game/view/ui/myhome/OptionTop.h"
+#include "game/view/ui/tutorial/Tutorial.h"
 #include "game/view/ui/tutorial/TutorialStep.h"
 #include "platform/base/Text.h"
 #include "platform/tween/Tween.h"
@@ -201,10 +202,12 @@ void BasicTop::enableButtons(bool value) {
 
 void BasicTop::set_tutorial(int value) {
     tutorial = value;
+    // The locks follow the tutorial's own step, whatever the caller passed.
+    const int step = GameConfig::tutorial->step;
     const bool betweenTutorials =
-        value >= TutorialStep::FIRST_TUTORIAL_COMPLETE && value < TutorialStep::SECOND_TUTORIAL_READY;
-    const bool allFree = betweenTutorials || value >= TutorialStep::MAKE_SYMBOL_COMPLETE;
-    const bool awaitsMail = value < FIRST_MAIL_OPENED || value == TutorialStep::SECOND_TUTORIAL_READY;
+        step >= TutorialStep::FIRST_TUTORIAL_COMPLETE && step < TutorialStep::SECOND_TUTORIAL_READY;
+    const bool allFree = betweenTutorials || step >= TutorialStep::MAKE_SYMBOL_COMPLETE;
+    const bool awaitsMail = step < FIRST_MAIL_OPENED || step == TutorialStep::SECOND_TUTORIAL_READY;
     mailBt->set_isTutorial(!allFree && !awaitsMail);
     forumBt->set_isTutorial(!allFree);
     itemBt->set_isTutorial(!allFree);

@@ -37,6 +37,7 @@ public:
 
     /// Enabling leaves out the buttons that the tutorial has locked.
     void set_isEnable(bool value);
+    /// Keeps the value, and locks or frees the buttons by the tutorial's present step.
     void set_tutorial(int value);
 
     /// These slide the header onto and off the stage.

@@ -425,10 +425,7 @@ void EarthTop::onRetire() {
 // The actions.
 
 void EarthTop::onMove() {
-    const int cost = ConfigData::MOVE_EXPEND_STAMINA;
-    const int stamina = GameConfig::userData->status->staminaNow;
-    // A free move costs nothing, so any stamina pays for it.
-    if ((cost > 0 ? stamina / cost : stamina + 1) == 0) {
+    if (ConfigData::affordableSteps(GameConfig::userData->status->staminaNow) == 0) {
         openStaminaDialog();
         return;
     }

@@ -4,6 +4,7 @@
 #include "game/component/text/ChangeNumberTextBox.h"
 #include "game/component/text/TextItemNum.h"
 #include "game/core/GameLogic.h"
+#include "game/core/Utility.h"
 #include "game/model/datas/UserData.h"
 #include "game/model/transmission/Transmission.h"
 #include "game/view/ui/PageManager.h"
@@ -74,9 +75,7 @@ void SellPlate::onPlus() {
 
 void SellPlate::onMinus() {
     // The minus button never takes the count back to nothing.
-    if (saleNum > 1) {
-        --saleNum;
-    }
+    saleNum = Utility::countAfterMinus(saleNum);
     drawNum();
 }
 

@@ -4,6 +4,7 @@
 #include "game/component/PartsManager.h"
 #include "game/component/button/SimpleButton.h"
 #include "game/component/text/ChangeNumberTextBox.h"
+#include "game/core/Utility.h"
 #include "game/model/datas/UserData.h"
 #include "game/view/ui/PageManager.h"
 #include "game/view/ui/labo/LaboSynthesis.h"
@@ -91,9 +92,7 @@ void LaboCardBuy::onPlus() {
 }
 
 void LaboCardBuy::onMinus() {
-    if (buyNum > 1) {
-        --buyNum;
-    }
+    buyNum = Utility::countAfterMinus(buyNum);
     drawNum();
 }
 

@@ -3,22 +3,18 @@
 #include "game/component/CommonPage.h"
 #include "game/component/button/TextLinkButton.h"
 #include "game/component/slider/OptionSlider.h"
-#include "game/component/text/TextInputBox.h"
 #include "game/core/Settings.h"
 #include "game/core/SoundManager.h"
 #include "game/model/datas/UserData.h"
-#include "game/model/transmission/Transmission.h"
 #include "game/view/fieldMap/FieldMap.h"
 #include "game/view/systemui/SystemAccount.h"
 #include "game/view/ui/PageManager.h"
-#include "game/view/ui/WaitWindow.h"
 #include "game/view/ui/blank/SubBlank.h"
 #include "game/view/ui/myhome/Credit.h"
 #include "game/view/ui/myhome/Help.h"
 #include "game/view/ui/myhome/MyHomeTop.h"
-#include "game/view/ui/myhome/NameInput.h"
+#include "game/view/ui/myhome/RenameForm.h"
 #include "platform/controls/Slider.h"
-#include "platform/controls/TextInput.h"
 #include "platform/host/Host.h"
 #include "platform/tween/Tween.h"
 
@@ -55,13 +51,10 @@ void OptionTop::init() {
     largeFrame = CommonPage::addFrame(headingLayer);
 
     buildTop();
-    buildRename();
-
+    renameLayer = PartsManager::addSprite(this, 0, 0, true, true);
     buttonLayer = PartsManager::addSprite(this, 0, 0, true, true);
     closeBt = CommonPage::addBackButton(buttonLayer, bind(this, &OptionTop::onBackPage));
-    renameOk =
-        make<SimpleButton>(buttonLayer, CommonPage::MIDDLE_BUTTON_X, CommonPage::FRAME_Y + RENAME_FRAME_HEIGHT - 110,
-                           "CommonBtOk", "CommonBtGreen150x72", bind(this, &OptionTop::onRenameOk));
+    buildRename();
 
     help = make<Help>(this);
     credit = make<Credit>(this);
@@ -113,18 +106,19 @@ void OptionTop::buildLinks() {
     }
 }
 
+// The rename lines lie in their own frame, with the OK button in the page's button layer beside the back button.
 void OptionTop::buildRename() {
-    renameLayer = PartsManager::addSprite(this, 0, 0, true, true);
     CommonPage::addFrame(renameLayer, CommonPage::FRAME_Y, RENAME_FRAME_HEIGHT);
     CommonPage::center(PartsManager::addImage(renameLayer, 0, CommonPage::FRAME_Y + 30, "OptionReNameLabel"));
-    headline = PartsManager::addTextBox(renameLayer, 0, CommonPage::FRAME_Y + 110, 600, 90, 38);
-    headline->set_align(TextAlign::CENTER);
-    headline->set_text("新しい名前を入力してください。\n(4文字まで)");
-    CommonPage::center(headline);
-    input =
-        make<TextInputBox>(renameLayer, 0, CommonPage::FRAME_Y + 240, "なまえ", bind(this, &OptionTop::onChangeName));
-    CommonPage::center(input);
-    errorText = PartsManager::addTextBox(renameLayer, 0, CommonPage::FRAME_Y + 340, 600, 40, 38, GameConfig::COLOR_RED);
+    renameForm = make<RenameForm>(renameLayer,
+                                  RenameForm::Layout{.headline = "新しい名前を入力してください。\n(4文字まで)",
+                                                     .inputText = "なまえ",
+                                                     .headlineY = CommonPage::FRAME_Y + 110,
+                                                     .inputY = CommonPage::FRAME_Y + 240,
+                                                     .errorY = CommonPage::FRAME_Y + 340,
+                                                     .okParent = buttonLayer.get(),
+                                                     .okY = CommonPage::FRAME_Y + RENAME_FRAME_HEIGHT - 110},
+                                  bind(this, &OptionTop::onNameAccepted));
 }
 
 void OptionTop::loadPage(bool relord) {
@@ -160,7 +154,7 @@ void OptionTop::changeMode(int value) {
         largeFrame->set_visible(true);
         topLayer->set_visible(true);
         renameLayer->set_visible(false);
-        renameOk->set_visible(false);
+        renameForm->renameOk->set_visible(false);
         credit->set_visible(false);
         help->set_visible(false);
         buttonLayer->set_visible(true);
@@ -171,13 +165,11 @@ void OptionTop::changeMode(int value) {
         largeFrame->set_visible(false);
         topLayer->set_visible(false);
         renameLayer->set_visible(true);
-        renameOk->set_visible(true);
+        renameForm->renameOk->set_visible(true);
         credit->set_visible(false);
         help->set_visible(false);
         closeBt->set_visible(false);
-        input->textField->set_text(GameConfig::userData->status->pname);
-        errorText->set_text("");
-        onChangeName();
+        renameForm->setName(GameConfig::userData->status->pname);
         break;
     case CREDIT:
     case HELP:
@@ -217,35 +209,14 @@ void OptionTop::onAccount() {
     GameConfig::systemAccount->open();
 }
 
+// Entering the rename mode fills in the present name.
 void OptionTop::onRename() {
-    input->textField->set_text(GameConfig::userData->status->pname);
     changeMode(RENAME);
 }
 
-void OptionTop::onChangeName() {
-    renameOk->set_isEnabled(!input->textField->get_text().empty());
-}
-
-void OptionTop::onRenameOk() {
-    const std::string name = NameInput::cutName(input->textField->get_text());
-    input->textField->set_text(name);
-    GameConfig::transmission->optionServiceEditPlayerName(name,
-                                                          bind(this, &OptionTop::optionServiceEditPlayerNameResult));
-}
-
-bool OptionTop::optionServiceEditPlayerNameResult(const ServiceResult& answer) {
-    PageManager::waitWindow->wait(false);
-    if (!answer.succeeded()) {
-        errorText->set_text(answer.get_error());
-        CommonPage::center(errorText);
-        return true;
-    }
+void OptionTop::onNameAccepted(const std::string& name) {
     changeMode(TOP);
-    const std::string name = NameInput::cutName(input->textField->get_text());
-    NameInput::applyPlayerName(name);
     nameText->set_text(name);
-    input->textField->set_text(name);
-    return true;
 }
 
 void OptionTop::onBackPage() {

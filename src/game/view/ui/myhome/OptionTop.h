@@ -9,10 +9,9 @@ namespace game {
 class Credit;
 class Help;
 class OptionSlider;
-class ServiceResult;
+class RenameForm;
 class SimpleButton;
 class TextBox;
-class TextInputBox;
 
 /// The options: the player's name and its change, the volumes of music and effects, the links to the game's site,
 /// and the help and the credits, each in a mode of this one page.
@@ -58,13 +57,11 @@ public:
     Ref<SimpleButton> creditBt;
 
     Ref<Sprite> renameLayer;
-    Ref<TextBox> headline;
-    Ref<TextInputBox> input;
-    Ref<TextBox> errorText;
+    /// The rename mode's lines; its OK button lies in `buttonLayer`.
+    Ref<RenameForm> renameForm;
 
     Ref<Sprite> buttonLayer;
     Ref<SimpleButton> closeBt;
-    Ref<SimpleButton> renameOk;
 
     Ref<Help> help;
     Ref<Credit> credit;
@@ -84,9 +81,7 @@ private:
     void onLink(std::string_view path);
     void onAccount();
     void onRename();
-    void onChangeName();
-    void onRenameOk();
-    bool optionServiceEditPlayerNameResult(const ServiceResult& answer);
+    void onNameAccepted(const std::string& name);
     void onHelp() { changeMode(HELP); }
     void onCredit() { changeMode(CREDIT); }
     void onBackPage();

@@ -9,6 +9,7 @@
 #include "game/config/ConfigData.h"
 #include "game/core/GameLogic.h"
 #include "game/core/SoundManager.h"
+#include "game/core/Utility.h"
 #include "game/model/datas/CardData.h"
 #include "game/model/datas/UserData.h"
 #include "game/model/masters/MasterManager.h"
@@ -141,9 +142,7 @@ void ShopDetail::onPlus() {
 }
 
 void ShopDetail::onMinus() {
-    if (buyNum > 1) {
-        --buyNum;
-    }
+    buyNum = Utility::countAfterMinus(buyNum);
     drawNum();
 }
 
