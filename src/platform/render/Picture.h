@@ -21,8 +21,6 @@ public:
     int get_width() const { return width; }
     int get_height() const { return height; }
 
-    bool operator==(const Picture&) const = default;
-
 private:
     int width;
     int height;
