@@ -307,6 +307,159 @@ private:
     bool measuring = false;
 };
 
+/// Measures, on a screen that nobody touches, the share of a core that painting only what changes takes, and then
+/// that of painting the whole window every frame, side by side.
+class SideBySide {
+public:
+    explicit SideBySide(platform::WindowHost& host) : host(host) {}
+
+    /// Call every frame; true once both are measured, into `inPart` and `whole`.
+    bool measure(double& inPart, double& whole) {
+        if (!measuringWhole) {
+            if (!spell(inPart)) {
+                return false;
+            }
+            measuringWhole = true;
+            started = Clock::now();
+            return false;
+        }
+        host.repaintWhole();
+        if (!spell(whole)) {
+            return false;
+        }
+        measuringWhole = false;
+        started = Clock::now();
+        return true;
+    }
+
+private:
+    bool spell(double& share) {
+        const double inSpell = secondsSince(started);
+        if (inSpell < SETTLE_S) {
+            return false;
+        }
+        if (!counting) {
+            counting = true;
+            countStart = Clock::now();
+            processorAtStart = processorSeconds();
+            return false;
+        }
+        const double elapsed = secondsSince(countStart);
+        if (elapsed < MEASURE_S) {
+            return false;
+        }
+        share = (processorSeconds() - processorAtStart) / elapsed;
+        counting = false;
+        return true;
+    }
+
+    platform::WindowHost& host;
+    Clock::time_point started = Clock::now();
+    Clock::time_point countStart;
+    double processorAtStart = 0;
+    bool counting = false;
+    bool measuringWhole = false;
+};
+
+/// Follows the game from the title, untouched while it is measured, to the first stage on Earth, where it is
+/// measured again once the ship has landed.
+class MovingWatcher : public platform::Object {
+public:
+    enum class Phase { LOADING, TITLE, ENTERING, LANDING, EARTH, DONE };
+
+    explicit MovingWatcher(platform::WindowHost& host) : host(host), sideBySide(host) {}
+
+    void onFrame() {
+        const double inPhase = secondsSince(phaseStart);
+        switch (phase) {
+        case Phase::LOADING:
+            if (GameConfig::splash != nullptr && GameConfig::splash->isLoadingEnd) {
+                next(Phase::TITLE);
+            }
+            return;
+        case Phase::TITLE:
+            if (sideBySide.measure(titleInPart, titleWhole)) {
+                clickTheMiddle();
+                next(Phase::ENTERING);
+            }
+            return;
+        case Phase::ENTERING:
+            if (GameConfig::gameLogic != nullptr && GameConfig::gameLogic->nowMode == game::ModeType::EARTH) {
+                next(Phase::LANDING);
+            } else if (inPhase >= ENTERING_S * 4) {
+                // Not measured: the caller says so.
+                host.exit();
+            }
+            return;
+        case Phase::LANDING:
+            if (inPhase >= ENTERING_S) {
+                next(Phase::EARTH);
+            }
+            return;
+        case Phase::EARTH:
+            if (sideBySide.measure(earthInPart, earthWhole)) {
+                next(Phase::DONE);
+                host.exit();
+            }
+            return;
+        case Phase::DONE:
+            return;
+        }
+    }
+
+    double titleInPart = 0;
+    double titleWhole = 0;
+    double earthInPart = 0;
+    double earthWhole = 0;
+    Phase phase = Phase::LOADING;
+
+private:
+    void next(Phase coming) {
+        phase = coming;
+        phaseStart = Clock::now();
+    }
+
+    platform::WindowHost& host;
+    SideBySide sideBySide;
+    Clock::time_point phaseStart = Clock::now();
+};
+
+/// The game launched by a player who stands on the first stage, as a trip to Earth leaves it.
+std::array<double, 4> movingScreens() {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("talvessa-bench-moving-" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::array<double, 4> figures{};
+    {
+        game::Settings settings;
+        server::GameServer standIn(server::GameServer::Options{
+            TALVESSA_RESOURCES, data / server::GameServer::DATABASE_NAME, settings.initialToken});
+        support::Accounts accounts(standIn);
+        const std::string guid = accounts.finishedTutorial();
+        accounts.putOnStage(guid, 1);
+        const auto store =
+            platform::make<platform::LocalStore>(data, game::Starter::storeName(settings.switches.serverTestMode));
+        store->set("guid", guid);
+        store->close();
+        const server::HttpServer gateway(standIn);
+        settings.productionAddress = settings.developmentAddress = gateway.get_baseAddress();
+
+        platform::WindowHost host(platform::HostSetup{TALVESSA_RESOURCES, data}, "Talvessa");
+        const game::Application application(settings);
+        const auto watcher = platform::make<MovingWatcher>(host);
+        host.get_nativeStage()->addEventListener(platform::Event::ENTER_FRAME,
+                                                 platform::bind(watcher.get(), &MovingWatcher::onFrame));
+        host.run();
+        if (watcher->phase != MovingWatcher::Phase::DONE) {
+            throw std::runtime_error("The game ended before it was measured.");
+        }
+        figures = {watcher->titleInPart, watcher->titleWhole, watcher->earthInPart, watcher->earthWhole};
+    }
+    std::filesystem::remove_all(data);
+    return figures;
+}
+
 /// The program as the player starts it, with its own stand-in server over HTTP and a fresh data folder.
 std::array<double, 5> launchedGame() {
     const auto launched = Clock::now();
@@ -353,6 +506,16 @@ void measureWindow(Report& report) {
     report.add("processor use asleep on the start screen", asleepAtStart, 1, "%core");
     report.add("processor use minimised at home", minimised, 1, "%core");
     report.add("processor use asleep at home", asleepAtHome, 1, "%core");
+    const auto [titleInPart, titleWhole, earthInPart, earthWhole] = inChild(movingScreens);
+    const auto cores = [](double inPart, double whole) {
+        std::array<char, 64> text{};
+        std::snprintf(text.data(), text.size(), " (%.2f / %.2f core)", inPart, whole);
+        return std::string(text.data());
+    };
+    report.add("processor use awake on the title, against painting whole" + cores(titleInPart, titleWhole),
+               titleInPart / titleWhole, 0.20, "x");
+    report.add("processor use untouched on Earth, against painting whole" + cores(earthInPart, earthWhole),
+               earthInPart / earthWhole, 0.20, "x");
     // The limit is on what the game adds to a bare window; both peaks are shown beside it.
     const auto megabytes = [](double figure) { return std::to_string(std::lround(figure)); };
     report.add("peak memory of a trip to Earth over a bare window (" + megabytes(peak) + " - " + megabytes(bare) +

@@ -126,6 +126,9 @@ void Driver::relaunch() {
 void Driver::step(double milliseconds) {
     if (runningHost && !runningHost->get_hasExited()) {
         runningHost->step(milliseconds);
+        if (frameCheck && !runningHost->get_hasExited()) {
+            frameCheck();
+        }
     } else {
         time.pass(milliseconds);
     }
@@ -134,12 +137,15 @@ void Driver::step(double milliseconds) {
     }
 }
 
+std::filesystem::path Driver::failureFolder() {
+    const char* folder = std::getenv("TALVESSA_SCREENSHOTS");
+    return folder != nullptr ? folder : TALVESSA_FAILURE_SCREENSHOTS;
+}
+
 void Driver::fail(const std::string& problem, Where where) {
     std::string report = std::string(where.file_name()) + ":" + std::to_string(where.line()) + ": " + problem;
     if (runningHost) {
-        const char* folder = std::getenv("TALVESSA_SCREENSHOTS");
-        const auto path =
-            std::filesystem::path(folder != nullptr ? folder : TALVESSA_FAILURE_SCREENSHOTS) / (testName() + ".png");
+        const auto path = failureFolder() / (testName() + ".png");
         runningHost->screenshot().savePng(path);
         report += "\nTexts: " + text::replaceAll(text::join(texts(), " | "), "\n", "\\n");
         report += "\nPictures: " + text::join(screen().pictures(), " ");

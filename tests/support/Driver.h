@@ -68,6 +68,10 @@ public:
     void skip(double milliseconds);
     void waitUntil(const std::string& what, const std::function<bool()>& condition, double patienceMs = PATIENCE_MS,
                    Where where = Where::current());
+    /// Where a failed test leaves its pictures.
+    static std::filesystem::path failureFolder();
+    /// Calls `check` after every frame from now on, or no longer when it is null.
+    void afterEveryFrame(std::function<void()> check) { frameCheck = std::move(check); }
     void waitFor(const Target& target, double patienceMs = PATIENCE_MS);
     void waitUntilGone(const Target& target, double patienceMs = PATIENCE_MS);
     /// Until the game has sent the call, `times` times since `link.forgetCalls`.
@@ -156,6 +160,7 @@ private:
     std::unique_ptr<game::Application> application;
     std::vector<std::string> uncaughtErrors;
     bool uncaughtErrorsAllowed = false;
+    std::function<void()> frameCheck;
 };
 
 /// The fixture of a test that plays.

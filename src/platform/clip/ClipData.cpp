@@ -8,6 +8,7 @@
 #include <rlottie.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <list>
 #include <span>
@@ -142,6 +143,7 @@ ClipData::Frame ClipData::drawFrame(int frame) {
     buffer->width = static_cast<int>(ink.width);
     buffer->height = static_cast<int>(ink.height);
     buffer->data = cut(ink);
+    buffer->tiles = printTiles(ink);
     // Drawing a frame again is quicker than keeping every shown one twice, once here and once on the graphics
     // processor.
     buffer->refill = [data = Weak<ClipData>(this), frame, ink] {
@@ -166,6 +168,41 @@ Rectangle ClipData::render(int frame) {
     }
     player->animation->renderSync(frame - 1, rlottie::Surface(canvas.data(), width, height, width * 4));
     return inkOf(canvas, width);
+}
+
+std::shared_ptr<const TilePrints> ClipData::printTiles(const Rectangle& ink) const {
+    size_t width = 0;
+    size_t height = 0;
+    player->animation->size(width, height);
+    auto tiles = std::make_shared<TilePrints>();
+    tiles->size = TILE;
+    tiles->left = static_cast<int>(ink.x);
+    tiles->top = static_cast<int>(ink.y);
+    tiles->firstColumn = tiles->left / TILE;
+    tiles->firstRow = tiles->top / TILE;
+    tiles->columns = (static_cast<int>(ink.right()) + TILE - 1) / TILE - tiles->firstColumn;
+    tiles->rows = (static_cast<int>(ink.bottom()) + TILE - 1) / TILE - tiles->firstRow;
+    tiles->prints.reserve(static_cast<size_t>(tiles->columns) * static_cast<size_t>(tiles->rows));
+    const auto& canvas = cache->canvas;
+    for (int row = tiles->firstRow; row < tiles->firstRow + tiles->rows; ++row) {
+        const size_t top = static_cast<size_t>(row) * TILE;
+        const size_t bottom = std::min(height, top + TILE);
+        for (int column = tiles->firstColumn; column < tiles->firstColumn + tiles->columns; ++column) {
+            const size_t left = static_cast<size_t>(column) * TILE;
+            const size_t right = std::min(width, left + TILE);
+            std::uint64_t print = 0x9E3779B97F4A7C15U;
+            std::uint32_t ink = 0;
+            for (size_t y = top; y < bottom; ++y) {
+                for (const std::uint32_t pixel : std::span(canvas.data() + y * width + left, right - left)) {
+                    print = (std::rotl(print, 27) ^ pixel) * 0xFF51AFD7ED558CCDU;
+                    ink |= pixel;
+                }
+            }
+            // A clear tile draws nothing, like a tile that the buffer does not hold.
+            tiles->prints.push_back(ink == 0 ? 0 : print | 1);
+        }
+    }
+    return tiles;
 }
 
 Bytes ClipData::cut(const Rectangle& ink) const {

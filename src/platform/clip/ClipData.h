@@ -10,6 +10,7 @@
 namespace platform {
 
 class Texture;
+struct TilePrints;
 
 /// A named run of frames, counted from 1, both ends included.
 struct ClipSequence {
@@ -49,6 +50,11 @@ private:
     Rectangle render(int frame);
     /// The canvas's pixels in that rectangle, as red, green, blue, alpha bytes.
     Bytes cut(const Rectangle& ink) const;
+    /// Prints of the canvas's tiles that meet that rectangle, so that two frames can tell where they differ.
+    std::shared_ptr<const TilePrints> printTiles(const Rectangle& ink) const;
+
+    /// The side of the tiles that frames are compared by.
+    static constexpr int TILE = 16;
 
     std::unique_ptr<Player> player;
     std::shared_ptr<Cache> cache;

@@ -63,6 +63,8 @@ public:
     void popClip() { clips.pop_back(); }
     /// Nothing outside this rectangle can show.
     const Rectangle& get_clip() const { return clips.back(); }
+    /// The rectangle that the frame covers.
+    const Rectangle& get_target() const { return clips.front(); }
     void mark(Action action);
 
     std::span<const Step> get_steps() const { return {steps.data(), used}; }
@@ -82,7 +84,7 @@ private:
     /// Layers begun for masks and not yet laid.
     int openLayers = 0;
     bool opaque = false;
-    std::vector<Rectangle> clips;
+    std::vector<Rectangle> clips = std::vector<Rectangle>(1);
     std::vector<QuadCorners> placed;
 };
 

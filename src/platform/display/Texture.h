@@ -6,9 +6,35 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
+
+/// A print of each square tile of a picture that changes in place, such as the canvas that an animation's frames are
+/// drawn on, for a buffer cut from it. Two buffers cut from pictures laid in the same place can tell by them which
+/// tiles differ.
+struct TilePrints {
+    int size = 0;
+    /// Where the buffer's first pixel lies on the picture.
+    int left = 0;
+    int top = 0;
+    /// The tiles printed, counted on the picture; the rest are clear.
+    int firstColumn = 0;
+    int firstRow = 0;
+    int columns = 0;
+    int rows = 0;
+    /// Row by row; 0 for a clear tile.
+    std::vector<std::uint64_t> prints;
+
+    std::uint64_t at(int column, int row) const {
+        column -= firstColumn;
+        row -= firstRow;
+        return column >= 0 && row >= 0 && column < columns && row < rows
+                   ? prints[static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column)]
+                   : 0;
+    }
+};
 
 /// The pixels behind one or more textures. They stay in memory, so that a lost context can be refilled, unless they
 /// can be made again.
@@ -26,6 +52,8 @@ public:
     std::function<Bytes()> refill;
     /// Raised by whoever changes `data`.
     unsigned version = 0;
+    /// For pixels cut from a picture that changes in place; null for the rest.
+    std::shared_ptr<const TilePrints> tiles;
     /// Nothing is drawn then.
     bool get_isDisposed() const { return data.empty() && !refill; }
     /// Never used twice, unlike the buffer's address.

@@ -4,6 +4,7 @@
 
 namespace platform {
 
+class Painter;
 class Picture;
 class SilentAudio;
 
@@ -41,8 +42,15 @@ public:
 
     /// The frame as it would be drawn now.
     const DrawList& drawList() { return buildDrawList({}); }
-    /// Draws the frame with the real renderer and reads it back.
+    /// Draws the frame with the real renderer and reads it back. Like a window, the renderer keeps its canvas from
+    /// one picture to the next and paints only what changed.
     Picture screenshot();
+    /// Whether the last screenshot painted the whole canvas rather than only what had changed.
+    bool get_paintedWhole() const;
+    /// Draws the frame whole, on a canvas of its own that keeps nothing from earlier frames, and reads it back.
+    Picture paintWhole();
+    /// Paints at this many pixels a point from now on, as a window of another size would.
+    void set_canvasScale(double scale) { canvasScale = scale; }
     /// Drops everything that the graphics processor holds, as a phone may do in the background.
     void loseContext();
 
@@ -59,8 +67,11 @@ private:
 
     void browse(const std::string& address) override { addresses.push_back(address); }
 
+    Picture paintWith(Painter& painter);
+
     VirtualTime& time;
     Transport& transport;
+    double canvasScale = 1;
     std::unique_ptr<SilentAudio> audio;
     std::unique_ptr<Graphics> graphics;
     std::string clipboard;

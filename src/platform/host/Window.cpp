@@ -113,10 +113,36 @@ void Window::makeContext() {
         if (context != nullptr) {
             SDL_GL_SetSwapInterval(1);
             painter = std::make_unique<Painter>();
+            findSubBufferCopy();
+            showWhole = true;
             return;
         }
     }
     fail("OpenGL ES 3.0 is not available");
+}
+
+void Window::findSubBufferCopy() {
+    // Only a context of the X window system's own GL can copy part of its back buffer; with any other, the whole
+    // window is swapped.
+    copySubBuffer = nullptr;
+    using Current = void* (*)();
+    using Extensions = const char* (*)(void*, int);
+    const auto currentContext = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    const auto currentDisplay = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    if (currentContext == nullptr || currentDisplay == nullptr || currentDrawable == nullptr || extensions == nullptr ||
+        currentContext() != context) {
+        return;
+    }
+    display = currentDisplay();
+    drawable = currentDrawable();
+    const char* names = display != nullptr ? extensions(display, 0) : nullptr;
+    if (names == nullptr || drawable == 0 ||
+        (std::string(names) + ' ').find("GLX_MESA_copy_sub_buffer ") == std::string::npos) {
+        return;
+    }
+    copySubBuffer = reinterpret_cast<decltype(copySubBuffer)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
 }
 
 void Window::close() {
@@ -183,6 +209,32 @@ void Window::dropStill() {
     painter->forgetKept();
 }
 
+void Window::repaintWhole() {
+    painter->repaintWhole();
+    showWhole = true;
+}
+
+void Window::present(const Rectangle& area, Point size) {
+    const int height = static_cast<int>(size.y);
+    if (copySubBuffer == nullptr) {
+        painter->present(area, height);
+        SDL_GL_SwapWindow(window);
+        return;
+    }
+    // The back buffer is never swapped, so it still holds the last frame, and only what changed on the canvas needs
+    // scaling into it and copying to the window.
+    const bool resized = size != std::exchange(shownSize, size);
+    if (std::exchange(showWhole, false) || resized || painter->get_paintedWhole()) {
+        painter->present(area, height);
+        copySubBuffer(display, this->drawable, 0, 0, static_cast<int>(size.x), height);
+        return;
+    }
+    for (const Rectangle& part : painter->presentPart(area, height, painter->get_painted())) {
+        copySubBuffer(display, this->drawable, static_cast<int>(part.x), static_cast<int>(part.y),
+                      static_cast<int>(part.width), static_cast<int>(part.height));
+    }
+}
+
 bool Window::show(const DrawList& list, bool overStill) {
     const auto [width, height] = canvasSize();
     const Point drawable = drawableSize();
@@ -191,8 +243,7 @@ bool Window::show(const DrawList& list, bool overStill) {
     } else {
         painter->paint(list, width, height);
     }
-    painter->present(fitInto(drawable).apply(screen), static_cast<int>(drawable.y));
-    SDL_GL_SwapWindow(window);
+    present(fitInto(drawable).apply(screen), drawable);
     if (!Painter::contextIsLost()) {
         return true;
     }

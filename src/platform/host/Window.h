@@ -32,9 +32,11 @@ public:
     /// Shows a PNG file as the window's icon. One that cannot be read leaves the desktop's own, with a warning.
     void set_icon(const std::filesystem::path& png);
 
-    /// Paints a list that was built for `toCanvas`, over the kept still picture when `overStill`. Returns false when
-    /// the context was lost and has been made anew, which also drops that picture.
+    /// Paints a list that was built for `toCanvas`, over the kept still picture when `overStill`, and shows what
+    /// changed on it. Returns false when the context was lost and has been made anew, which also drops that picture.
     bool show(const DrawList& list, bool overStill = false);
+    /// Paints and shows the whole picture the next time, as after the window was covered or resized.
+    void repaintWhole();
     /// Paints a list built for `toCanvas` without showing it, and keeps the picture to paint later lists over.
     void keepStill(const DrawList& list);
     /// Whether a still picture is kept at the canvas's present size.
@@ -44,6 +46,8 @@ public:
 private:
     void open(const std::string& title);
     void makeContext();
+    void findSubBufferCopy();
+    void present(const Rectangle& area, Point size);
     void close();
     Point drawableSize() const;
     std::pair<int, int> canvasSize() const;
@@ -53,6 +57,13 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     std::unique_ptr<Painter> painter;
+    /// The window system's copy of part of the back buffer to the window, which leaves the back buffer as it was; null
+    /// where there is none, and then every frame is swapped whole.
+    void (*copySubBuffer)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+    void* display = nullptr;
+    unsigned long drawable = 0;
+    bool showWhole = true;
+    Point shownSize;
 };
 
 } // namespace platform

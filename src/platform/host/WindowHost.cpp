@@ -172,8 +172,14 @@ void WindowHost::handle(const SDL_Event& event) {
     }
 }
 
+void WindowHost::repaintWhole() {
+    window->repaintWhole();
+}
+
 void WindowHost::handleWindow(const SDL_Event& event) {
+    // The window system may have lost what the window showed.
     shownDigest.reset();
+    repaintWhole();
     if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
         pointer.reset();
     }

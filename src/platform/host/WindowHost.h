@@ -22,6 +22,8 @@ public:
 
     /// Runs the loop until the application exits or the window is closed.
     void run();
+    /// Paints and shows the whole window the next time it is drawn, rather than only what changed on it.
+    void repaintWhole();
 
     /// The user's own folder for an application's data.
     static std::filesystem::path userDataFolder(const std::string& application);

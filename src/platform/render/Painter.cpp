@@ -140,6 +140,7 @@ void Painter::resize(int width, int height) {
     }
     freeLayers();
     forgetKept();
+    damage.forget();
     canvasWidth = width;
     canvasHeight = height;
     for (const GLuint program : {plainProgram, texturedProgram}) {
@@ -213,10 +214,13 @@ void Painter::beginCanvas(const DrawList& list, int width, int height) {
     glViewport(0, 0, width, height);
 }
 
+void Painter::repaintWhole() {
+    damage.forget();
+}
+
 void Painter::paint(const DrawList& list, int width, int height) {
     beginCanvas(list, width, height);
-    beginLayer(0);
-    drawSteps(list);
+    paintOn(list, Base::BLACK);
 }
 
 void Painter::keepCanvas() {
@@ -236,13 +240,37 @@ void Painter::paintOverKept(const DrawList& list, int width, int height) {
     }
     beginCanvas(list, width, height);
     // What the list hides needs no copying.
-    if (list.get_isOpaque()) {
-        beginLayer(0);
-    } else {
-        drawInto(0);
-        copyCanvas(kept, layers[0]);
+    paintOn(list, list.get_isOpaque() ? Base::BLACK : Base::KEPT);
+}
+
+void Painter::paintOn(const DrawList& list, Base base) {
+    if (std::exchange(lastBase, base) != base || layers.empty()) {
+        damage.forget();
     }
-    drawSteps(list);
+    damage.compare(list);
+    drawInto(0);
+    if (damage.get_isWhole()) {
+        fillBase(base, Rectangle(0, 0, canvasWidth, canvasHeight));
+        drawSteps(list, nullptr);
+        return;
+    }
+    for (const Rectangle& area : damage.get_rectangles()) {
+        glEnable(GL_SCISSOR_TEST);
+        scissor(area);
+        fillBase(base, area);
+        drawSteps(list, &area);
+    }
+}
+
+void Painter::fillBase(Base base, const Rectangle& area) {
+    if (base == Base::KEPT) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
+        glBlitFramebuffer(whole(area.x), whole(area.y), whole(area.right()), whole(area.bottom()), whole(area.x),
+                          whole(area.y), whole(area.right()), whole(area.bottom()), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    } else {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 }
 
 void Painter::forgetKept() {
@@ -254,12 +282,17 @@ void Painter::forgetKept() {
     kept = Layer();
 }
 
-void Painter::drawSteps(const DrawList& list) {
+void Painter::drawSteps(const DrawList& list, const Rectangle* limit) {
     glEnable(GL_SCISSOR_TEST);
     size_t layer = 0;
     size_t firstQuad = 0;
     for (const DrawList::Step& step : list.get_steps()) {
-        scissor(step.clip);
+        const Rectangle area = limit != nullptr ? step.clip.intersected(*limit) : step.clip;
+        if (step.action == DrawList::Action::DRAW && (area.empty() || step.bounds.intersected(area).empty())) {
+            firstQuad += step.quads.size();
+            continue;
+        }
+        scissor(area);
         switch (step.action) {
         case DrawList::Action::DRAW:
             glUseProgram(step.buffer != nullptr ? texturedProgram : plainProgram);
@@ -300,6 +333,62 @@ void Painter::present(const Rectangle& area, int windowHeight) const {
     glClear(GL_COLOR_BUFFER_BIT);
     glBlitFramebuffer(0, 0, canvasWidth, canvasHeight, whole(area.x), windowHeight - whole(area.y), whole(area.right()),
                       windowHeight - whole(area.bottom()), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+Rectangle Painter::windowArea(const Rectangle& part, const Rectangle& area, int windowHeight) const {
+    const double left = whole(area.x);
+    const double top = whole(area.y);
+    const double xScale = (whole(area.right()) - left) / static_cast<double>(canvasWidth);
+    const double yScale = (whole(area.bottom()) - top) / static_cast<double>(canvasHeight);
+    const Rectangle shown(left, windowHeight - whole(area.bottom()), whole(area.right()) - left,
+                          whole(area.bottom()) - top);
+    const Rectangle exact(left + part.x * xScale, windowHeight - top - part.bottom() * yScale, part.width * xScale,
+                          part.height * yScale);
+    if (xScale == 1 && yScale == 1) {
+        return exact.intersected(shown);
+    }
+    // A scaled pixel of the canvas reaches into its neighbours' share of the window, and the rasteriser steps across
+    // squares of the window from their edges, so whole squares around the part are shown again.
+    const auto down = [](double value, int cell) { return std::floor(value / cell) * cell; };
+    const auto up = [](double value, int cell) { return std::ceil(value / cell) * cell; };
+    const double margin = std::ceil(std::max(xScale, yScale)) + 1;
+    const double x = down(exact.x - margin, Damage::CELL_WIDTH);
+    const double y = down(exact.y - margin, Damage::CELL_HEIGHT);
+    return Rectangle(x, y, up(exact.right() + margin, Damage::CELL_WIDTH) - x,
+                     up(exact.bottom() + margin, Damage::CELL_HEIGHT) - y)
+        .intersected(shown);
+}
+
+std::span<const Rectangle> Painter::presentPart(const Rectangle& area, int windowHeight,
+                                                std::span<const Rectangle> parts) {
+    presented.clear();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layers.at(0).framebuffer);
+    const bool oneToOne =
+        whole(area.right()) - whole(area.x) == canvasWidth && whole(area.bottom()) - whole(area.y) == canvasHeight;
+    for (const Rectangle& part : parts) {
+        const Rectangle inWindow = windowArea(part, area, windowHeight);
+        if (inWindow.empty()) {
+            continue;
+        }
+        presented.push_back(inWindow);
+        if (oneToOne) {
+            // Copied pixel for pixel, as the whole canvas is.
+            const GLint x = whole(inWindow.x) - whole(area.x);
+            const GLint y = canvasHeight - (whole(inWindow.y) - (windowHeight - whole(area.bottom())));
+            const GLint width = whole(inWindow.width);
+            const GLint height = whole(inWindow.height);
+            glBlitFramebuffer(x, y, x + width, y - height, whole(inWindow.x), whole(inWindow.y),
+                              whole(inWindow.right()), whole(inWindow.bottom()), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            continue;
+        }
+        glEnable(GL_SCISSOR_TEST);
+        scissor(inWindow);
+        glBlitFramebuffer(0, 0, canvasWidth, canvasHeight, whole(area.x), windowHeight - whole(area.y),
+                          whole(area.right()), windowHeight - whole(area.bottom()), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    return presented;
 }
 
 Picture Painter::read() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/DrawList.h"
+#include "platform/render/Damage.h"
 #include "platform/render/Picture.h"
 #include "platform/render/TextureCache.h"
 
@@ -8,6 +9,9 @@ namespace platform {
 
 /// Turns draw lists into pictures with OpenGL ES 3.0. It needs its context to be current for all its life; after a
 /// lost context, make a new one and the textures come back as they are drawn.
+///
+/// The canvas is kept from one list to the next, and only where the new list can give other pixels than the last one
+/// is it painted again, scissored: the picture is always the one that painting the whole list would give.
 class Painter {
 public:
     Painter();
@@ -18,6 +22,12 @@ public:
     void upload(PixelBuffer& buffer);
     /// Paints the list, over black, into a canvas of the given size.
     void paint(const DrawList& list, int width, int height);
+    /// Paints the whole canvas the next time, as after a resize or a lost context.
+    void repaintWhole();
+    /// Whether the last paint covered the whole canvas.
+    bool get_paintedWhole() const { return damage.get_isWhole(); }
+    /// Where the last paint changed the canvas, unless it was whole; empty when nothing changed.
+    std::span<const Rectangle> get_painted() const { return damage.get_rectangles(); }
     /// Keeps a copy of the canvas as it is now, for later lists to be painted over.
     void keepCanvas();
     /// Whether a kept canvas of this size is there to paint over.
@@ -27,6 +37,9 @@ public:
     void forgetKept();
     /// Scales the canvas into a rectangle of the window, which is black around it.
     void present(const Rectangle& area, int windowHeight) const;
+    /// Scales only these rectangles of the canvas into the same rectangle of the window as `present` does, which
+    /// must have been shown before, and gives the rectangles of the window that changed.
+    std::span<const Rectangle> presentPart(const Rectangle& area, int windowHeight, std::span<const Rectangle> parts);
     Picture read() const;
 
     /// Waits until everything asked for has been drawn.
@@ -44,16 +57,25 @@ private:
     Layer makeLayer() const;
     void copyCanvas(const Layer& from, const Layer& into) const;
     void resize(int width, int height);
+    /// What the canvas holds under the list.
+    enum class Base { BLACK, KEPT };
+
     void beginCanvas(const DrawList& list, int width, int height);
-    void drawSteps(const DrawList& list);
+    void paintOn(const DrawList& list, Base base);
+    void fillBase(Base base, const Rectangle& area);
+    void drawSteps(const DrawList& list, const Rectangle* limit);
     void freeLayers();
     void drawInto(size_t layer);
     void beginLayer(size_t layer);
     void scissor(const Rectangle& area) const;
+    Rectangle windowArea(const Rectangle& part, const Rectangle& area, int windowHeight) const;
     void sendVertices(const DrawList& list);
     void layMasked(size_t maskedLayer);
 
     TextureCache textures;
+    Damage damage;
+    Base lastBase = Base::BLACK;
+    std::vector<Rectangle> presented;
     std::vector<Layer> layers;
     /// A copy of the canvas, of the canvas's size; none while nothing is kept.
     Layer kept;

@@ -18,6 +18,8 @@ public:
     bool operator==(const Picture& other) const = default;
     /// Makes the folder if need be.
     void savePng(const std::filesystem::path& path) const;
+    int get_width() const { return width; }
+    int get_height() const { return height; }
 
 private:
     int width;

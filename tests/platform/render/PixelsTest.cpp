@@ -182,6 +182,49 @@ TEST_F(Pixels, AnOpaqueRectangleOverTheWholeScreenHidesWhatCameBefore) {
     EXPECT_THAT(host.screenshot().at(25, 25), IsColor(0x0000FF));
 }
 
+TEST_F(Pixels, PaintingOnlyWhatChangedGivesWhatPaintingWholeGives) {
+    renderer->get_stage()->set_color(0x102040);
+    const auto texture = framedTexture();
+    const auto walker = place(root, make<Image>(texture), 10, 10);
+    walker->set_scale(3.3);
+    const auto still = place(root, make<Quad>(40, 40, 0xFFFF00), 150, 150);
+    const auto clipped = place(root, make<Sprite>(), 100, 0);
+    clipped->set_clipRect(Rectangle(0, 0, 30, 30));
+    const auto inClip = place(clipped, make<Quad>(20, 20, 0x00FF00));
+    const auto masked = place(root, make<Sprite>(), 0, 120);
+    const auto fade = make<Quad>(100, 60);
+    fade->setVerticalFade(1, 0);
+    masked->set_mask(fade);
+    const auto inMask = place(masked, make<Quad>(40, 60, 0xFF40FF));
+    const auto glow = place(root, make<Quad>(30, 30, 0x4040FF), 60, 60);
+    glow->set_blendMode(BlendMode::ADD);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool inPart;
+    };
+    const std::vector<Change> changes = {
+        {"a first paint", [] {}, false},
+        {"nothing", [] {}, true},
+        {"a picture moved by a fraction", [&] { walker->moveTo(14.4, 11.7); }, true},
+        {"a picture turned", [&] { walker->set_rotation(0.3); }, true},
+        {"a quad faded", [&] { still->set_alpha(0.4); }, true},
+        {"a quad gone", [&] { still->set_visible(false); }, true},
+        {"within a clip", [&] { inClip->moveTo(15, 12); }, true},
+        {"a clip narrowed", [&] { clipped->set_clipRect(Rectangle(0, 0, 18, 30)); }, true},
+        {"within a mask", [&] { inMask->moveTo(30, 0); }, true},
+        {"a glow over the rest", [&] { glow->moveTo(20, 100); }, true},
+        {"the whole stage's colour", [&] { renderer->get_stage()->set_color(0x400000); }, false},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        const Picture inPart = host.screenshot();
+        EXPECT_EQ(host.get_paintedWhole(), !change.inPart) << change.what;
+        EXPECT_TRUE(inPart == host.paintWhole()) << change.what;
+    }
+}
+
 TEST(KeptCanvas, PaintingOverItGivesWhatPaintingEverythingGives) {
     constexpr int SIDE = 40;
     const auto paintUnder = [](DrawList& list) {

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/display/DrawList.h"
+
+#include <memory>
+
+namespace platform {
+
+struct TilePrints;
+
+/// Where two frames' draw lists can give different pixels, as a few rectangles of the target.
+///
+/// Each list is read as a run of units: a quad with its texture, clip and corners, or a whole mask group. Units are
+/// matched in order, and a pixel that only matched units cover is painted alike by both lists. What the unmatched ones
+/// cover is the damage. Of two frames of one animation, drawn one to one on whole pixels in the same place, only the
+/// tiles that differ are damage. When too much has changed for painting in part to pay, the damage is the whole target.
+class Damage {
+public:
+    /// More rectangles than this are merged, the pair that grows least first.
+    static constexpr size_t MOST_RECTANGLES = 12;
+    /// The cells of the target in which damage is gathered. A software rasteriser may step along a row of a tile of
+    /// this width from its edge, so that a scissor that cut one would change the rounding of what it paints.
+    static constexpr int CELL_WIDTH = 64;
+    static constexpr int CELL_HEIGHT = 8;
+
+    /// Compares `list` with the list given the time before, and remembers it for the next time.
+    void compare(const DrawList& list);
+    /// Forgets the list given before, so that the next comparison finds everything changed.
+    void forget();
+
+    /// True when the whole target must be painted.
+    bool get_isWhole() const { return whole; }
+    /// Empty when nothing changed; meaningless when whole. They may overlap.
+    std::span<const Rectangle> get_rectangles() const { return rectangles; }
+
+private:
+    struct Unit {
+        std::uint64_t key = 0;
+        Rectangle bounds;
+        /// For a quad that shows an animation's frame one to one on whole pixels: the frame's tiles, where the
+        /// animation's first pixel lies on the target, and what else the quad's look depends on.
+        std::shared_ptr<const TilePrints> tiles;
+        double left = 0;
+        double top = 0;
+        std::uint64_t look = 0;
+    };
+
+    void gather(const DrawList& list);
+    void gatherQuads(const DrawList::Step& step);
+    bool match();
+    bool replace(const Unit& old, const Unit& coming);
+    bool mark(const Rectangle& area);
+    void collect();
+    void merge();
+
+    std::vector<Unit> before;
+    std::vector<Unit> now;
+    /// One flag a cell of the target, row by row.
+    std::vector<std::uint8_t> cells;
+    int columns = 0;
+    int rows = 0;
+    size_t markedCells = 0;
+    std::vector<Rectangle> rectangles;
+    /// The runs of the row above and of this one, while cells are gathered into rectangles.
+    std::vector<Rectangle> above;
+    std::vector<Rectangle> here;
+    Rectangle target;
+    bool known = false;
+    bool whole = true;
+};
+
+} // namespace platform

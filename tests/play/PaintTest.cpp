@@ -1,0 +1,180 @@
+#include "game/component/button/SimpleButton.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameLogic.h"
+#include "game/view/character/EnemyUnit.h"
+#include "game/view/fieldMap/FieldMap.h"
+#include "game/view/fieldMap/node/EnemyRoute.h"
+#include "game/view/fieldMap/node/Node.h"
+#include "game/view/fieldMap/node/NodeMap.h"
+#include "game/view/ui/MainView.h"
+#include "game/view/ui/PageManager.h"
+#include "game/view/ui/home/HomeTop.h"
+#include "game/view/ui/home/LevelUp.h"
+#include "game/view/ui/home/Zevudize.h"
+#include "game/view/ui/labo/LaboList.h"
+#include "platform/render/Picture.h"
+#include "support/Driver.h"
+#include "support/Field.h"
+
+namespace game {
+namespace {
+
+using support::Target;
+
+/// Plays a road through the game and, after every frame, compares the canvas that is painted only where something
+/// changed with a whole paint of the same frame.
+class PaintTest : public support::PlayTest {
+protected:
+    void SetUp() override {
+        account = accounts.finishedTutorial();
+        accounts.edit(account, [](server::Player& player) {
+            player.areaLevel = 5;
+            player.coins = 50000;
+        });
+        for (const std::string_view item : {"ころころ石", "わき水", "こねこね粘土", "うっとりオイル"}) {
+            accounts.giveItem(account, accounts.id(item), 3, 1);
+        }
+        accounts.giveRecipe(account, accounts.recipeId("うっとりオイル"), 2);
+        afterEveryFrame([this] { compare(); });
+    }
+
+    void TearDown() override { afterEveryFrame(nullptr); }
+
+    void compare() {
+        const platform::Picture inPart = host().screenshot();
+        const platform::Picture whole = host().paintWhole();
+        ++frames;
+        paintedInPart += host().get_paintedWhole() ? 0 : 1;
+        if (inPart == whole || ++mismatches > 3) {
+            return;
+        }
+        for (int y = 0; y < whole.get_height(); ++y) {
+            for (int x = 0; x < whole.get_width(); ++x) {
+                if (inPart.at(x, y) != whole.at(x, y)) {
+                    ADD_FAILURE() << "frame " << frames << " (" << stretch << "): the pixel at (" << x << ", " << y
+                                  << ") is 0x" << std::hex << inPart.at(x, y) << " painted in part, 0x"
+                                  << whole.at(x, y) << " painted whole";
+                    inPart.savePng(failureFolder() / ("paint-" + std::to_string(frames) + "-in-part.png"));
+                    whole.savePng(failureFolder() / ("paint-" + std::to_string(frames) + "-whole.png"));
+                    return;
+                }
+            }
+        }
+    }
+
+    static FieldMap& field() { return *GameConfig::fieldMap; }
+
+    /// A stop to search at that a route leads to now, on an enemy's round where there is one.
+    int searchableStop() {
+        const NodeMap& nodes = *field().nowNodeMap;
+        std::vector<int> candidates;
+        for (const auto& enemy : field().enemys) {
+            const auto& round = enemy->get_enemyRoute()->routes;
+            candidates.insert(candidates.end(), round.begin(), round.end());
+        }
+        for (int id = 1; id <= MOST_NODES; ++id) {
+            candidates.push_back(id);
+        }
+        for (const int id : candidates) {
+            const Ref<Node> node = nodes.nodeById(id);
+            const bool searchable =
+                node && (node->type == BlockType::MaterialGrid || node->type == BlockType::CardGrid);
+            if (searchable && id != nodes.nowNodeId && !nodes.findRoutes(node).empty()) {
+                return id;
+            }
+        }
+        return 0;
+    }
+
+    static constexpr int MOST_NODES = 400;
+
+    std::string account;
+    std::string stretch = "title";
+    int frames = 0;
+    int paintedInPart = 0;
+    int mismatches = 0;
+};
+
+TEST_F(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
+    load(account);
+    wait(3000);
+    tap("StartBt");
+    settle();
+
+    stretch = "a main page";
+    tap("BasicBtItemBox");
+    waitFor("ItemBoxTopLabelTitle");
+    settle();
+    tap("CommonBtGoBack");
+    settle();
+
+    stretch = "the roulette";
+    tap(PageManager::zevudize->laboBt);
+    waitFor("CommonBtGoBack");
+    tap(Target("うっとりオイル").within(PageManager::laboList));
+    waitFor("LaboTopBtEvolution");
+    tap("LaboTopBtEvolution");
+    waitFor("LaboTopBtStartEvolution");
+    tap("LaboTopBtStartEvolution");
+    waitFor("CommonBtOk");
+    tap("CommonBtOk");
+    settle();
+
+    stretch = "a level-up, a sub page";
+    PageManager::home->areaLevelUp(2);
+    MainView::instance->changePage(PageManager::home);
+    waitUntil("the level-up", [] { return MainView::instance->nowSubPage.get() == PageManager::levelUp.get(); });
+    wait(1000);
+    tap("CommonBtClose");
+    settle();
+
+    stretch = "the ship";
+    tap("HomeTopBtShip01");
+    waitFor("MapSelecterTopLabelTitle");
+    settle();
+    stretch = "a flight";
+    tap("MapSelecterTopSliderBt01");
+    waitUntil(
+        "the stage", [] { return GameConfig::gameLogic->nowMode == ModeType::EARTH; }, 90'000);
+    settle();
+
+    stretch = "the field";
+    wait(3000);
+    stretch = "a move";
+    tap("EarthTopBtMove");
+    const int goal = searchableStop();
+    ASSERT_GT(goal, 0) << "nothing to search within reach";
+    const Ref<Node> node = field().nowNodeMap->nodeById(goal);
+    field().setGridToCenter({static_cast<double>(node->addressX), static_cast<double>(node->addressY)});
+    tap(Target(support::nodeArea(goal)));
+    waitUntil("the routes", [&] { return sees("EarthInfoLabelB") || sees("EarthInfoLabelC"); });
+    tap("CommonBtOk");
+    waitUntil(
+        "the walk", [&] { return GameConfig::gameLogic->playerNowNode->id == goal; }, 120'000);
+    // An enemy may come and raid the rucksack.
+    waitUntil("the search to be offered", [&] {
+        if (canTap("CommonBtOk")) {
+            tap("CommonBtOk");
+        }
+        return canTap("EarthTopBtSearch");
+    });
+    stretch = "a search";
+    tap("EarthTopBtSearch");
+    wait(3000);
+
+    stretch = "a window resize";
+    host().set_canvasScale(1.5);
+    wait(1000);
+    host().set_canvasScale(1);
+    wait(1000);
+
+    stretch = "a lost context";
+    host().loseContext();
+    wait(1000);
+
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(paintedInPart, frames / 2) << "of " << frames << " frames";
+}
+
+} // namespace
+} // namespace game
