@@ -17,12 +17,18 @@ namespace {
 
 /// How much of the desktop's height the window takes at first.
 constexpr double DESKTOP_SHARE = 0.92;
+/// How many threads Mesa's software rasteriser paints with, unless the user set it.
+constexpr const char* SOFTWARE_PAINTING_THREADS = "4";
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ").");
 }
 
 void startVideo() {
+    // Without a graphics driver, Mesa paints in software with a thread for every core, and wakes them all for every
+    // frame. A frame here changes a few small rectangles, which a few threads paint as soon, while waking the rest
+    // only costs processor. The driver reads this once, when the display opens its first context.
+    setenv("LP_NUM_THREADS", SOFTWARE_PAINTING_THREADS, 0);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
