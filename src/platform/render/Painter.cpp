@@ -1,6 +1,7 @@
 #include "platform/render/Painter.h"
 
 #include "platform/display/Texture.h"
+#include "platform/render/Program.h"
 
 #include <GLES3/gl3.h>
 
@@ -40,9 +41,6 @@ in vec4 tint;
 out vec4 result;
 void main() { result = texture(picture, at) * tint; })";
 
-constexpr const char* COVERING_VERTICES = R"(#version 300 es
-void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); })";
-
 constexpr const char* MASK_FRAGMENTS = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture;
@@ -55,25 +53,6 @@ void main() {
 
 constexpr GLenum CONTEXT_LOST = 0x0507;
 constexpr size_t INDICES_PER_QUAD = 6;
-
-GLuint makeProgram(const char* vertexSource, const char* fragmentSource) {
-    const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] :
-         {std::pair(GL_VERTEX_SHADER, vertexSource), std::pair(GL_FRAGMENT_SHADER, fragmentSource)}) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-        glDeleteShader(shader);
-    }
-    glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked == GL_FALSE) {
-        throw std::runtime_error("The graphics driver cannot run OpenGL ES 3.0 shaders.");
-    }
-    return program;
-}
 
 const void* bufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);

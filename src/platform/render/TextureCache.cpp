@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/display/Texture.h"
+#include "platform/render/Program.h"
 
 #include <GLES3/gl3.h>
 #include <astcenc.h>
@@ -34,9 +35,6 @@ constexpr GLenum FIRST_ASTC_FORMAT = 0x93B0;
 constexpr size_t ASTC_BLOCK_BYTES = 16;
 /// The rows of a band of pixels on its way to a texture: about three megabytes of plain pixels for the widest atlas.
 constexpr int BAND_ROWS = 256;
-
-constexpr const char* COVERING_VERTICES = R"(#version 300 es
-void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); })";
 
 /// Copies the band texture, whose first row lands on row `top` of the target, pixel for pixel.
 constexpr const char* BAND_FRAGMENTS = R"(#version 300 es
@@ -102,27 +100,9 @@ private:
     bool scissoring = false;
 };
 
-GLuint compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
-
 } // namespace
 
-TextureCache::Unpacker::Unpacker() : program(glCreateProgram()) {
-    for (const GLuint shader :
-         {compile(GL_VERTEX_SHADER, COVERING_VERTICES), compile(GL_FRAGMENT_SHADER, BAND_FRAGMENTS)}) {
-        glAttachShader(program, shader);
-        glDeleteShader(shader);
-    }
-    glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked == GL_FALSE) {
-        throw std::runtime_error("The graphics driver cannot run OpenGL ES 3.0 shaders.");
-    }
+TextureCache::Unpacker::Unpacker() : program(makeProgram(COVERING_VERTICES, BAND_FRAGMENTS)) {
     topAt = glGetUniformLocation(program, "top");
     glGenVertexArrays(1, &vertexArray);
     glGenFramebuffers(1, &framebuffer);
