@@ -71,6 +71,7 @@ bool Clip::advance(double seconds) {
 
 void Clip::dispose() {
     stop();
+    shown = nullptr;
     DisplayObject::dispose();
 }
 
@@ -81,6 +82,7 @@ std::optional<Rectangle> Clip::measure(const Matrix& matrix) const {
 
 void Clip::draw(DrawList& list, const DrawState& state) {
     const ClipData::Frame frame = data->getFrame(currentFrame);
+    shown = frame.texture;
     if (frame.texture) {
         const QuadCorners quad = makeQuad(frame.place, {0, 0, 1, 1});
         list.add(frame.texture->get_buffer(), {&quad, 1}, state);

@@ -40,6 +40,8 @@ private:
     bool advance(double seconds);
 
     Ref<ClipData> data;
+    /// The texture of the frame last drawn, held so that the frame is uploaded once however long it shows.
+    Ref<Texture> shown;
     Ref<Playhead> playhead;
     ClipSequence range;
     int currentFrame = 1;

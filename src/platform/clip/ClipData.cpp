@@ -49,16 +49,70 @@ Rectangle inkOf(const std::vector<std::uint32_t>& pixels, size_t width) {
     return ink.value_or(Rectangle());
 }
 
+/// A rectangle of whole pixels, by its edges.
+struct Box {
+    explicit Box(const Rectangle& area)
+        : left(static_cast<size_t>(area.x)), top(static_cast<size_t>(area.y)), right(static_cast<size_t>(area.right())),
+          bottom(static_cast<size_t>(area.bottom())) {}
+    size_t wide() const { return right - left; }
+    size_t high() const { return bottom - top; }
+
+    size_t left;
+    size_t top;
+    size_t right;
+    size_t bottom;
+};
+
+/// The tiles that meet the ink, yet unprinted.
+TilePrints tilesOver(const Rectangle& ink, int size) {
+    TilePrints tiles;
+    tiles.size = size;
+    tiles.left = static_cast<int>(ink.x);
+    tiles.top = static_cast<int>(ink.y);
+    tiles.firstColumn = tiles.left / size;
+    tiles.firstRow = tiles.top / size;
+    tiles.columns = (static_cast<int>(ink.right()) + size - 1) / size - tiles.firstColumn;
+    tiles.rows = (static_cast<int>(ink.bottom()) + size - 1) / size - tiles.firstRow;
+    return tiles;
+}
+
+/// Calls back with each tile's square on the canvas, in the order of the prints.
+template <class Visit>
+void forEachTile(const TilePrints& tiles, Visit visit) {
+    for (int row = tiles.firstRow; row < tiles.firstRow + tiles.rows; ++row) {
+        for (int column = tiles.firstColumn; column < tiles.firstColumn + tiles.columns; ++column) {
+            visit(Rectangle(column * tiles.size, row * tiles.size, tiles.size, tiles.size));
+        }
+    }
+}
+
 } // namespace
 
 struct ClipData::Player {
     std::unique_ptr<rlottie::Animation> animation;
 };
 
+/// A drawn frame without its clear tiles: the pixels of the rest, red, green, blue, alpha bytes, follow each other in
+/// the order of the prints, each tile's part of the ink row by row.
+struct ClipData::Drawn {
+    Rectangle ink;
+    std::shared_ptr<const TilePrints> tiles;
+    Bytes pixels;
+    /// The frame's texture, while anything shows it.
+    Weak<Texture> texture;
+
+    /// What the frame takes in memory, its bookkeeping in the cache included.
+    size_t size() const {
+        constexpr size_t BOOKKEEPING = 128;
+        return sizeof(Drawn) + BOOKKEEPING + pixels.capacity() +
+               (tiles ? sizeof(TilePrints) + tiles->prints.capacity() * sizeof(std::uint64_t) : 0);
+    }
+};
+
 /// The frames of all animations, the most recently shown first. It lives as long as any animation does.
 struct ClipData::Cache {
     using Key = std::pair<const ClipData*, int>;
-    using Frames = std::list<std::pair<Key, Frame>>;
+    using Frames = std::list<std::pair<Key, Drawn>>;
 
     static std::shared_ptr<Cache> shared() {
         static std::weak_ptr<Cache> existing;
@@ -67,14 +121,8 @@ struct ClipData::Cache {
         return cache;
     }
 
-    /// The pixels themselves are let go once uploaded, but the graphics processor holds as many.
-    static size_t sizeOf(const Frame& frame) {
-        const PixelBuffer* buffer = frame.texture ? frame.texture->get_buffer() : nullptr;
-        return buffer != nullptr ? static_cast<size_t>(buffer->width) * buffer->height * 4 : 0;
-    }
-
     void drop(Frames::iterator entry) {
-        bytes -= sizeOf(entry->second);
+        bytes -= entry->second.size();
         index.erase(entry->first);
         frames.erase(entry);
     }
@@ -120,41 +168,48 @@ ClipSequence ClipData::getSequence(std::string_view name) const {
 }
 
 ClipData::Frame ClipData::getFrame(int frame) {
-    const Cache::Key key(this, std::clamp(frame, 1, totalFrames));
+    frame = std::clamp(frame, 1, totalFrames);
+    Drawn& drawn = keep(frame);
+    if (drawn.ink.empty()) {
+        return {};
+    }
+    Ref<Texture> texture = drawn.texture.lock();
+    if (!texture) {
+        const auto buffer = make<PixelBuffer>();
+        buffer->width = static_cast<int>(drawn.ink.width);
+        buffer->height = static_cast<int>(drawn.ink.height);
+        buffer->tiles = drawn.tiles;
+        // The pixels are made when the buffer is uploaded, and let go after: the cache holds them in less room.
+        buffer->refill = [data = Weak<ClipData>(this), frame, ink = drawn.ink] {
+            if (!data) {
+                return Bytes();
+            }
+            const Drawn& again = data->keep(frame);
+            if (again.ink != ink) {
+                throw std::runtime_error("A frame of an animation was drawn otherwise the second time.");
+            }
+            return pixelsOf(again);
+        };
+        texture = make<Texture>(buffer, Rectangle(0, 0, drawn.ink.width, drawn.ink.height), 1);
+        drawn.texture = texture;
+    }
+    return {texture, Matrix::translation(-origin.x, -origin.y).apply(drawn.ink)};
+}
+
+ClipData::Drawn& ClipData::keep(int frame) {
+    const Cache::Key key(this, frame);
     if (const auto found = cache->index.find(key); found != cache->index.end()) {
         cache->frames.splice(cache->frames.begin(), cache->frames, found->second);
         return found->second->second;
     }
-    Frame drawn = drawFrame(key.second);
-    cache->bytes += Cache::sizeOf(drawn);
+    Drawn drawn = draw(frame);
+    cache->bytes += drawn.size();
     while (cache->bytes > CACHE_BYTES && !cache->frames.empty()) {
         cache->drop(std::prev(cache->frames.end()));
     }
-    cache->index[key] = cache->frames.emplace(cache->frames.begin(), key, drawn);
-    return drawn;
-}
-
-ClipData::Frame ClipData::drawFrame(int frame) {
-    const Rectangle ink = render(frame);
-    if (ink.empty()) {
-        return {};
-    }
-    const auto buffer = make<PixelBuffer>();
-    buffer->width = static_cast<int>(ink.width);
-    buffer->height = static_cast<int>(ink.height);
-    buffer->data = cut(ink);
-    buffer->tiles = printTiles(ink);
-    // Drawing a frame again is quicker than keeping every shown one twice, once here and once on the graphics
-    // processor.
-    buffer->refill = [data = Weak<ClipData>(this), frame, ink] {
-        if (!data) {
-            return Bytes();
-        }
-        data->render(frame);
-        return data->cut(ink);
-    };
-    return {make<Texture>(buffer, Rectangle(0, 0, ink.width, ink.height), 1),
-            Matrix::translation(-origin.x, -origin.y).apply(ink)};
+    const auto entry = cache->frames.emplace(cache->frames.begin(), key, std::move(drawn));
+    cache->index[key] = entry;
+    return entry->second;
 }
 
 Rectangle ClipData::render(int frame) {
@@ -170,57 +225,67 @@ Rectangle ClipData::render(int frame) {
     return inkOf(canvas, width);
 }
 
-std::shared_ptr<const TilePrints> ClipData::printTiles(const Rectangle& ink) const {
+ClipData::Drawn ClipData::draw(int frame) {
+    Drawn drawn;
+    drawn.ink = render(frame);
+    if (drawn.ink.empty()) {
+        return drawn;
+    }
     size_t width = 0;
     size_t height = 0;
     player->animation->size(width, height);
-    auto tiles = std::make_shared<TilePrints>();
-    tiles->size = TILE;
-    tiles->left = static_cast<int>(ink.x);
-    tiles->top = static_cast<int>(ink.y);
-    tiles->firstColumn = tiles->left / TILE;
-    tiles->firstRow = tiles->top / TILE;
-    tiles->columns = (static_cast<int>(ink.right()) + TILE - 1) / TILE - tiles->firstColumn;
-    tiles->rows = (static_cast<int>(ink.bottom()) + TILE - 1) / TILE - tiles->firstRow;
+    const Rectangle& ink = drawn.ink;
+    auto tiles = std::make_shared<TilePrints>(tilesOver(ink, TILE));
     tiles->prints.reserve(static_cast<size_t>(tiles->columns) * static_cast<size_t>(tiles->rows));
     const auto& canvas = cache->canvas;
-    for (int row = tiles->firstRow; row < tiles->firstRow + tiles->rows; ++row) {
-        const size_t top = static_cast<size_t>(row) * TILE;
-        const size_t bottom = std::min(height, top + TILE);
-        for (int column = tiles->firstColumn; column < tiles->firstColumn + tiles->columns; ++column) {
-            const size_t left = static_cast<size_t>(column) * TILE;
-            const size_t right = std::min(width, left + TILE);
-            std::uint64_t print = 0x9E3779B97F4A7C15U;
-            std::uint32_t ink = 0;
-            for (size_t y = top; y < bottom; ++y) {
-                for (const std::uint32_t pixel : std::span(canvas.data() + y * width + left, right - left)) {
-                    print = (std::rotl(print, 27) ^ pixel) * 0xFF51AFD7ED558CCDU;
-                    ink |= pixel;
-                }
+    const Rectangle whole(0, 0, static_cast<double>(width), static_cast<double>(height));
+    forEachTile(*tiles, [&](const Rectangle& tile) {
+        const Box printed(tile.intersected(whole));
+        std::uint64_t print = 0x9E3779B97F4A7C15U;
+        std::uint32_t any = 0;
+        for (size_t y = printed.top; y < printed.bottom; ++y) {
+            for (const std::uint32_t pixel : std::span(canvas.data() + y * width + printed.left, printed.wide())) {
+                print = (std::rotl(print, 27) ^ pixel) * 0xFF51AFD7ED558CCDU;
+                any |= pixel;
             }
-            // A clear tile draws nothing, like a tile that the buffer does not hold.
-            tiles->prints.push_back(ink == 0 ? 0 : print | 1);
         }
-    }
-    return tiles;
+        // A clear tile draws nothing, like a tile that the buffer does not hold.
+        tiles->prints.push_back(any == 0 ? 0 : print | 1);
+        if (any == 0) {
+            return;
+        }
+        const Box kept(tile.intersected(ink));
+        size_t at = drawn.pixels.size();
+        drawn.pixels.resize(at + kept.wide() * kept.high() * 4);
+        for (size_t y = kept.top; y < kept.bottom; ++y) {
+            for (const std::uint32_t argb : std::span(canvas.data() + y * width + kept.left, kept.wide())) {
+                const std::uint32_t abgr = (argb & 0xFF00FF00) | (argb >> 16 & 0xFF) | (argb & 0xFF) << 16;
+                std::memcpy(drawn.pixels.data() + std::exchange(at, at + 4), &abgr, 4);
+            }
+        }
+    });
+    drawn.pixels.shrink_to_fit();
+    drawn.tiles = std::move(tiles);
+    return drawn;
 }
 
-Bytes ClipData::cut(const Rectangle& ink) const {
-    size_t width = 0;
-    size_t height = 0;
-    player->animation->size(width, height);
-    const auto wide = static_cast<size_t>(ink.width);
-    const auto high = static_cast<size_t>(ink.height);
-    Bytes pixels(wide * high * 4);
-    std::uint8_t* to = pixels.data();
-    for (size_t y = 0; y < high; ++y) {
-        const std::uint32_t* row =
-            cache->canvas.data() + (static_cast<size_t>(ink.y) + y) * width + static_cast<size_t>(ink.x);
-        for (const std::uint32_t argb : std::span(row, wide)) {
-            const std::uint32_t abgr = (argb & 0xFF00FF00) | (argb >> 16 & 0xFF) | (argb & 0xFF) << 16;
-            std::memcpy(std::exchange(to, to + 4), &abgr, 4);
+Bytes ClipData::pixelsOf(const Drawn& drawn) {
+    const Box ink(drawn.ink);
+    const size_t stride = ink.wide() * 4;
+    Bytes pixels(stride * ink.high());
+    const std::uint8_t* from = drawn.pixels.data();
+    size_t index = 0;
+    forEachTile(*drawn.tiles, [&](const Rectangle& tile) {
+        if (drawn.tiles->prints[index++] == 0) {
+            return;
         }
-    }
+        const Box kept(tile.intersected(drawn.ink));
+        const size_t length = kept.wide() * 4;
+        for (size_t y = kept.top; y < kept.bottom; ++y) {
+            std::memcpy(pixels.data() + (y - ink.top) * stride + (kept.left - ink.left) * 4, from, length);
+            from += length;
+        }
+    });
     return pixels;
 }
 

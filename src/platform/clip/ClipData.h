@@ -19,10 +19,12 @@ struct ClipSequence {
 };
 
 /// A converted Lottie animation, shared by all the clips made from it. Each frame is drawn when it is first shown
-/// and kept in a cache of bounded size.
+/// and kept, without its clear tiles, in a cache of bounded size. A frame's texture lives as long as something shows
+/// it, and is made again from the cache when next asked for.
 class ClipData : public Object {
 public:
-    /// One drawn frame, cut down to what it shows. An empty frame has no texture.
+    /// One drawn frame, cut down to what it shows. An empty frame has no texture. While its texture lives, the same
+    /// frame gives the same texture again.
     struct Frame {
         Ref<Texture> texture;
         Rectangle place;
@@ -43,15 +45,16 @@ public:
 
 private:
     struct Player;
+    struct Drawn;
     struct Cache;
 
-    Frame drawFrame(int frame);
+    /// The frame as the cache holds it, drawn first if it holds none.
+    Drawn& keep(int frame);
+    Drawn draw(int frame);
     /// Draws the frame into the shared canvas and gives the rectangle that holds its ink.
     Rectangle render(int frame);
-    /// The canvas's pixels in that rectangle, as red, green, blue, alpha bytes.
-    Bytes cut(const Rectangle& ink) const;
-    /// Prints of the canvas's tiles that meet that rectangle, so that two frames can tell where they differ.
-    std::shared_ptr<const TilePrints> printTiles(const Rectangle& ink) const;
+    /// The frame's pixels in its ink rectangle, as red, green, blue, alpha bytes.
+    static Bytes pixelsOf(const Drawn& drawn);
 
     /// The side of the tiles that frames are compared by.
     static constexpr int TILE = 16;
