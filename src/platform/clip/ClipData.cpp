@@ -144,6 +144,7 @@ ClipData::Frame ClipData::drawFrame(int frame) {
     buffer->height = static_cast<int>(ink.height);
     buffer->data = cut(ink);
     buffer->tiles = printTiles(ink);
+    buffer->mapCover();
     // Drawing a frame again is quicker than keeping every shown one twice, once here and once on the graphics
     // processor.
     buffer->refill = [data = Weak<ClipData>(this), frame, ink] {
