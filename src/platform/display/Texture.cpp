@@ -74,24 +74,6 @@ void rereadFrom(PixelBuffer& buffer, const std::filesystem::path& path) {
     };
 }
 
-/// Whether one tile's pixels are all clear, all opaque, or neither.
-TileCover::Kind tileOf(const PixelBuffer& buffer, int column, int row) {
-    const int left = column * TileCover::SIZE;
-    const int right = std::min(buffer.width, left + TileCover::SIZE);
-    const int top = row * TileCover::SIZE;
-    const int bottom = std::min(buffer.height, top + TileCover::SIZE);
-    bool clear = true;
-    bool opaque = true;
-    for (int y = top; y < bottom && (clear || opaque); ++y) {
-        const std::uint8_t* pixel = buffer.data.data() + (static_cast<size_t>(y) * buffer.width + left) * 4;
-        for (const std::uint8_t* end = pixel + static_cast<size_t>(right - left) * 4; pixel != end; pixel += 4) {
-            clear = clear && (pixel[0] | pixel[1] | pixel[2] | pixel[3]) == 0;
-            opaque = opaque && pixel[3] == 255;
-        }
-    }
-    return clear ? TileCover::Kind::CLEAR : opaque ? TileCover::Kind::OPAQUE : TileCover::Kind::MIXED;
-}
-
 /// Maps the tiles that meet `changed`, on a map of the buffer's size.
 void mapTiles(PixelBuffer& buffer, const Rectangle& changed) {
     TileCover& cover = buffer.cover;
@@ -104,19 +86,45 @@ void mapTiles(PixelBuffer& buffer, const Rectangle& changed) {
     const auto after = [](double at, int count) {
         return std::min(count, (static_cast<int>(std::ceil(at)) + TileCover::SIZE - 1) / TileCover::SIZE);
     };
-    for (int row = first(changed.y); row < after(changed.bottom(), cover.rows); ++row) {
-        for (int column = first(changed.x); column < after(changed.right(), cover.columns); ++column) {
-            cover.kinds[static_cast<size_t>(row) * cover.columns + column] = tileOf(buffer, column, row);
-        }
-    }
+    const int fromRow = first(changed.y);
+    cover.map(buffer.data.data() + static_cast<size_t>(fromRow) * TileCover::SIZE * buffer.width * 4, buffer.width,
+              buffer.height, {first(changed.x), after(changed.right(), cover.columns)},
+              {fromRow, after(changed.bottom(), cover.rows)});
 }
 
 } // namespace
 
+void TileCover::reset(int width, int height, unsigned forVersion) {
+    columns = (width + SIZE - 1) / SIZE;
+    rows = (height + SIZE - 1) / SIZE;
+    version = forVersion;
+    kinds.assign(static_cast<size_t>(columns) * rows, Kind::MIXED);
+}
+
+void TileCover::map(const std::uint8_t* pixels, int width, int height, std::pair<int, int> columnRange,
+                    std::pair<int, int> rowRange) {
+    for (int row = rowRange.first; row < rowRange.second; ++row) {
+        const int top = row * SIZE;
+        const int bottom = std::min(height, top + SIZE);
+        for (int column = columnRange.first; column < columnRange.second; ++column) {
+            const int left = column * SIZE;
+            const int right = std::min(width, left + SIZE);
+            bool clear = true;
+            bool opaque = true;
+            for (int y = top; y < bottom && (clear || opaque); ++y) {
+                const std::uint8_t* pixel = pixels + (static_cast<size_t>(y - rowRange.first * SIZE) * width + left) * 4;
+                for (const std::uint8_t* end = pixel + static_cast<size_t>(right - left) * 4; pixel != end; pixel += 4) {
+                    clear = clear && (pixel[0] | pixel[1] | pixel[2] | pixel[3]) == 0;
+                    opaque = opaque && pixel[3] == 255;
+                }
+            }
+            kinds[static_cast<size_t>(row) * columns + column] = clear ? Kind::CLEAR : opaque ? Kind::OPAQUE : Kind::MIXED;
+        }
+    }
+}
+
 void PixelBuffer::mapCover() {
-    cover.columns = (width + TileCover::SIZE - 1) / TileCover::SIZE;
-    cover.rows = (height + TileCover::SIZE - 1) / TileCover::SIZE;
-    cover.kinds.assign(static_cast<size_t>(cover.columns) * cover.rows, TileCover::Kind::MIXED);
+    cover.reset(width, height, version);
     mapTiles(*this, Rectangle(0, 0, width, height));
 }
 
