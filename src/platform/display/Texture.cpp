@@ -112,13 +112,17 @@ void TileCover::map(const std::uint8_t* pixels, int width, int height, std::pair
             bool clear = true;
             bool opaque = true;
             for (int y = top; y < bottom && (clear || opaque); ++y) {
-                const std::uint8_t* pixel = pixels + (static_cast<size_t>(y - rowRange.first * SIZE) * width + left) * 4;
-                for (const std::uint8_t* end = pixel + static_cast<size_t>(right - left) * 4; pixel != end; pixel += 4) {
+                const std::uint8_t* pixel =
+                    pixels + (static_cast<size_t>(y - rowRange.first * SIZE) * width + left) * 4;
+                for (const std::uint8_t* end = pixel + static_cast<size_t>(right - left) * 4; pixel != end;
+                     pixel += 4) {
                     clear = clear && (pixel[0] | pixel[1] | pixel[2] | pixel[3]) == 0;
                     opaque = opaque && pixel[3] == 255;
                 }
             }
-            kinds[static_cast<size_t>(row) * columns + column] = clear ? Kind::CLEAR : opaque ? Kind::OPAQUE : Kind::MIXED;
+            kinds[static_cast<size_t>(row) * columns + column] = clear    ? Kind::CLEAR
+                                                                 : opaque ? Kind::OPAQUE
+                                                                          : Kind::MIXED;
         }
     }
 }

@@ -207,9 +207,8 @@ bool Damage::mark(const Rectangle& area, size_t coveredFrom) {
     if (inside.empty()) {
         return true;
     }
-    const bool mayBeHidden = std::ranges::any_of(hiders, [&](const Hider& hider) {
-        return hider.unit >= coveredFrom && meets(now[hider.unit].bounds, inside);
-    });
+    const bool mayBeHidden = std::ranges::any_of(
+        hiders, [&](const Hider& hider) { return hider.unit >= coveredFrom && meets(now[hider.unit].bounds, inside); });
     // A cell that the area only touches is marked too.
     const int left = std::max(0, static_cast<int>(std::floor(inside.x / CELL_WIDTH)));
     const int top = std::max(0, static_cast<int>(std::floor(inside.y / CELL_HEIGHT)));

@@ -67,12 +67,6 @@ struct Pictures {
     }
 };
 
-void addPicture(DrawList& list, PixelBuffer& buffer, const Rectangle& place, const DrawState& state = {},
-                const Rectangle& coordinates = Rectangle(0, 0, 1, 1), Color tint = 0xFFFFFF) {
-    const QuadCorners quad = makeQuad(place, coordinates, tint);
-    list.add(&buffer, {&quad, 1}, state);
-}
-
 TEST(TileCover, MapsWhatEachTileHoldsForTheBuffersVersion) {
     const Ref<PixelBuffer> buffer = bufferOf(40, 20, edged);
     EXPECT_EQ(buffer->cover.columns, 3);
@@ -101,75 +95,48 @@ TEST(TileCover, MapsWhatEachTileHoldsForTheBuffersVersion) {
 /// The same lists painted with the buffers' maps and without them, once whole and once where a small quad moved over
 /// them, give the same pixels.
 TEST(TileCover, PaintingOverWhatItKnowsGivesThePixelsOfPaintingEverything) {
+    constexpr Rectangle ALL(0, 0, WIDTH, HEIGHT);
+    constexpr Rectangle WHOLE_TEXTURE(0, 0, 1, 1);
     struct Case {
         const char* what;
-        void (*add)(DrawList& list, Pictures& pictures);
-        bool hidesTarget;
+        Ref<PixelBuffer> Pictures::*picture;
+        Rectangle place;
+        DrawState state;
+        Rectangle coordinates = WHOLE_TEXTURE;
+        Color tint = 0xFFFFFF;
+        bool masked = false;
+        bool hidesTarget = false;
     };
     const std::vector<Case> cases = {
-        {"an opaque picture over all",
-         [](DrawList& list, Pictures& p) {
-             addPicture(list, *p.full, {0, 0, WIDTH, HEIGHT});
-         },
-         true},
-        {"an opaque picture over part",
-         [](DrawList& list, Pictures& p) {
-             addPicture(list, *p.small, {16, 16, 160, 128});
-         },
-         false},
-        {"clear tiles",
-         [](DrawList& list, Pictures& p) {
-             addPicture(list, *p.bands, {0, 0, WIDTH, HEIGHT});
-         },
-         false},
-        {"scaled up",
-         [](DrawList& list, Pictures& p) {
-             addPicture(list, *p.small, {0, 0, WIDTH, HEIGHT});
-         },
-         true},
-        {"at half pixels",
-         [](DrawList& list, Pictures& p) {
-             addPicture(list, *p.full, {0.5, 0.5, WIDTH, HEIGHT});
-         },
-         false},
-        {"tinted",
-         [](DrawList& list, Pictures& p) {
-             addPicture(list, *p.full, {0, 0, WIDTH, HEIGHT}, {}, Rectangle(0, 0, 1, 1), 0x80C0FF);
-         },
-         true},
-        {"added",
-         [](DrawList& list, Pictures& p) {
-             addPicture(list, *p.full, {0, 0, WIDTH, HEIGHT}, {Matrix(), 1, true});
-         },
-         false},
-        {"seen through",
-         [](DrawList& list, Pictures& p) {
-             addPicture(list, *p.full, {0, 0, WIDTH, HEIGHT}, {Matrix(), 0.9});
-         },
-         false},
-        {"masked",
-         [](DrawList& list, Pictures& p) {
-             list.mark(DrawList::Action::BEGIN_MASK);
-             list.addRectangle(Rectangle(0, 0, 200, HEIGHT), 0xFFFFFF, {});
-             list.mark(DrawList::Action::BEGIN_MASKED);
-             addPicture(list, *p.full, {0, 0, WIDTH, HEIGHT});
-             list.mark(DrawList::Action::END_MASKED);
-         },
-         false},
-        {"filtered next to a tile seen through",
-         [](DrawList& list, Pictures& p) {
-             addPicture(list, *p.edge, {0, 0, WIDTH, HEIGHT}, {}, Rectangle(16.0 / 48, 0, 32.0 / 48, 1));
-         },
-         false},
+        {"an opaque picture over all", &Pictures::full, ALL, {}, WHOLE_TEXTURE, 0xFFFFFF, false, true},
+        {"an opaque picture over part", &Pictures::small, {16, 16, 160, 128}, {}},
+        {"clear tiles", &Pictures::bands, ALL, {}},
+        {"scaled up", &Pictures::small, ALL, {}, WHOLE_TEXTURE, 0xFFFFFF, false, true},
+        {"at half pixels", &Pictures::full, {0.5, 0.5, WIDTH, HEIGHT}, {}},
+        {"tinted", &Pictures::full, ALL, {}, WHOLE_TEXTURE, 0x80C0FF, false, true},
+        {"added", &Pictures::full, ALL, {Matrix(), 1, true}},
+        {"seen through", &Pictures::full, ALL, {Matrix(), 0.9}},
+        {"masked", &Pictures::full, ALL, {}, WHOLE_TEXTURE, 0xFFFFFF, true},
+        {"filtered next to a tile seen through", &Pictures::edge, ALL, {}, Rectangle(16.0 / 48, 0, 32.0 / 48, 1)},
         {"turned",
-         [](DrawList& list, Pictures& p) {
-             addPicture(list, *p.full, {-40, -40, WIDTH + 80, HEIGHT + 80},
-                        {Matrix::rotation(0.1).then(Matrix::translation(10, -20))});
-         },
-         false},
+         &Pictures::full,
+         {-40, -40, WIDTH + 80, HEIGHT + 80},
+         {Matrix::rotation(0.1).then(Matrix::translation(10, -20))}},
+    };
+    const auto add = [](DrawList& list, const Case& tried, Pictures& pictures) {
+        if (tried.masked) {
+            list.mark(DrawList::Action::BEGIN_MASK);
+            list.addRectangle(Rectangle(0, 0, 200, HEIGHT), 0xFFFFFF, {});
+            list.mark(DrawList::Action::BEGIN_MASKED);
+        }
+        const QuadCorners quad = makeQuad(tried.place, tried.coordinates, tried.tint);
+        list.add((pictures.*tried.picture).get(), {&quad, 1}, tried.state);
+        if (tried.masked) {
+            list.mark(DrawList::Action::END_MASKED);
+        }
     };
     // The moving quad's damage lies within every picture but the turned one.
-    const auto paint = [](const Case& tried, Pictures& pictures) {
+    const auto paint = [&add](const Case& tried, Pictures& pictures) {
         Painter painter;
         std::vector<Picture> painted;
         bool hid = false;
@@ -178,7 +145,7 @@ TEST(TileCover, PaintingOverWhatItKnowsGivesThePixelsOfPaintingEverything) {
             list.reset(Rectangle(0, 0, WIDTH, HEIGHT));
             list.addRectangle(Rectangle(0, 0, WIDTH, HEIGHT), 0x204080, {});
             list.addRectangle(Rectangle(20, 20, 100, 100), 0xFFFF00, {Matrix(), 0.5});
-            tried.add(list, pictures);
+            add(list, tried, pictures);
             // Whether the picture hid the two plain rectangles under it.
             hid = list.get_isOpaque() && list.get_steps().front().buffer != nullptr;
             list.addRectangle(Rectangle(x, 40, 12, 12), 0xFF00FF, {Matrix(), 0.7});
