@@ -67,7 +67,10 @@ Rectangle place(QuadCorners& quad, const DrawState& state) {
 Rectangle sampledPixels(const PixelBuffer& buffer, const QuadCorners& quad, const Rectangle& area) {
     Extent extent;
     bool met = false;
-    for (const auto& [a, b, c] : {std::array{quad[0], quad[1], quad[2]}, std::array{quad[1], quad[3], quad[2]}}) {
+    for (const std::array<size_t, 3>& triangle : {std::array<size_t, 3>{0, 1, 2}, std::array<size_t, 3>{1, 3, 2}}) {
+        const Vertex& a = quad[triangle[0]];
+        const Vertex& b = quad[triangle[1]];
+        const Vertex& c = quad[triangle[2]];
         Extent corners;
         for (const Vertex& corner : {a, b, c}) {
             corners.include(corner.x, corner.y);

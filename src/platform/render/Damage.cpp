@@ -291,9 +291,7 @@ bool Damage::match() {
         }
         skipOld = std::min(skipOld, oldCount - i);
         skipNew = std::min(skipNew, newCount - j);
-        // As many units as were replaced one by one may be frames of an animation, compared tile by tile. What a
-        // unit hides is hidden alike in both lists when that unit is matched: it comes after the changed ones in
-        // both. When it is not matched, it is damage itself, unless another one further on hides it.
+        // As many units as were replaced one by one may be frames of an animation, compared tile by tile.
         const size_t paired = std::min(skipOld, skipNew);
         for (size_t k = 0; k < paired; ++k) {
             if (!replace(before[i + k], now[j + k], j + k + 1)) {

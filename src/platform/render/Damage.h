@@ -57,7 +57,9 @@ private:
     void gatherQuads(const DrawList::Step& step);
     bool match();
     bool replace(const Unit& old, const Unit& coming, size_t coveredFrom);
-    /// Marks the cells that the area meets, but those that a unit of the new list from `coveredFrom` on hides.
+    /// Marks the cells that the area meets, but those that a unit of the new list from `coveredFrom` on hides. Every
+    /// unit there that both lists share comes after the changed one in both, and hides the cell alike in both; one
+    /// that is not shared is damage itself, unless another one further on hides the cell.
     bool mark(const Rectangle& area, size_t coveredFrom);
     bool isHidden(const Rectangle& cell, size_t coveredFrom) const;
     void collect();

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int WIDTH = 256;
 constexpr int HEIGHT = 192;
+constexpr Rectangle ALL(0, 0, WIDTH, HEIGHT);
+constexpr Rectangle WHOLE_TEXTURE(0, 0, 1, 1);
 using Rgba = std::array<std::uint8_t, 4>;
 using Kind = TileCover::Kind;
 
@@ -95,8 +97,6 @@ TEST(TileCover, MapsWhatEachTileHoldsForTheBuffersVersion) {
 /// The same lists painted with the buffers' maps and without them, once whole and once where a small quad moved over
 /// them, give the same pixels.
 TEST(TileCover, PaintingOverWhatItKnowsGivesThePixelsOfPaintingEverything) {
-    constexpr Rectangle ALL(0, 0, WIDTH, HEIGHT);
-    constexpr Rectangle WHOLE_TEXTURE(0, 0, 1, 1);
     struct Case {
         const char* what;
         Ref<PixelBuffer> Pictures::*picture;
