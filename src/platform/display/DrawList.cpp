@@ -30,10 +30,6 @@ private:
     float bottom = std::numeric_limits<float>::lowest();
 };
 
-bool overlap(const Rectangle& one, const Rectangle& other) {
-    return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
-}
-
 /// With premultiplied colour, an alpha of 0 makes ordinary blending additive, so such quads need no draw of their own.
 void tint(QuadCorners& quad, const DrawState& state) {
     const int weight = static_cast<int>(state.alpha * 256);
@@ -157,7 +153,7 @@ void DrawList::add(PixelBuffer* buffer, std::span<const QuadCorners> quads, cons
             used = 0;
             opaque = true;
         }
-        if (overlap(box, clip)) {
+        if (box.meets(clip)) {
             stepFor(buffer, box).quads.push_back(quad);
         }
         return;
@@ -166,7 +162,7 @@ void DrawList::add(PixelBuffer* buffer, std::span<const QuadCorners> quads, cons
     Rectangle bounds;
     for (QuadCorners quad : quads) {
         const Rectangle box = place(quad, state);
-        if (overlap(box, clip)) {
+        if (box.meets(clip)) {
             bounds = placed.empty() ? box : bounds.united(box);
             placed.push_back(quad);
         }
@@ -209,7 +205,7 @@ DrawList::Step& DrawList::stepFor(PixelBuffer* buffer, const Rectangle& bounds) 
             step.bounds = step.bounds.united(bounds);
             return step;
         }
-        if (step.action != Action::DRAW || overlap(step.bounds, bounds)) {
+        if (step.action != Action::DRAW || step.bounds.meets(bounds)) {
             break;
         }
     }

@@ -51,10 +51,11 @@ struct TileCover {
 
     /// Makes the map of a picture of this size, each tile mixed until it is mapped.
     void reset(int width, int height, unsigned forVersion);
-    /// Maps the tiles of columns `fromColumn` to `toColumn` and rows `fromRow` to `toRow`, the last of each left out,
-    /// from the red, green, blue, alpha bytes of a picture of `width` x `height` pixels, which begin at the top row of
-    /// tile row `fromRow`.
-    void map(const std::uint8_t* pixels, int width, int height, std::pair<int, int> columns, std::pair<int, int> rows);
+    /// Maps the tiles from the first of each range of columns and rows up to the second, which is left out, from
+    /// the red, green, blue, alpha bytes of a picture of `width` x `height` pixels, given from the top row of the
+    /// first row of tiles on.
+    void map(const std::uint8_t* pixels, int width, int height, std::pair<int, int> columnRange,
+             std::pair<int, int> rowRange);
 };
 
 /// The pixels behind one or more textures. They stay in memory, so that a lost context can be refilled, unless they

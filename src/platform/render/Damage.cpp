@@ -56,15 +56,6 @@ double areaOf(const Rectangle& area) {
     return area.width * area.height;
 }
 
-bool meets(const Rectangle& one, const Rectangle& other) {
-    return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
-}
-
-bool holds(const Rectangle& outer, const Rectangle& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() &&
-           outer.bottom() >= inner.bottom();
-}
-
 /// Whether the quad can hide a whole cell: opaque at every corner, over a known or plain colour, and no smaller than
 /// a cell.
 bool mayHide(const PixelBuffer* buffer, const QuadCorners& quad, const Rectangle& bounds) {
@@ -208,7 +199,7 @@ bool Damage::mark(const Rectangle& area, size_t coveredFrom) {
         return true;
     }
     const bool mayBeHidden = std::ranges::any_of(
-        hiders, [&](const Hider& hider) { return hider.unit >= coveredFrom && meets(now[hider.unit].bounds, inside); });
+        hiders, [&](const Hider& hider) { return hider.unit >= coveredFrom && now[hider.unit].bounds.meets(inside); });
     // A cell that the area only touches is marked too.
     const int left = std::max(0, static_cast<int>(std::floor(inside.x / CELL_WIDTH)));
     const int top = std::max(0, static_cast<int>(std::floor(inside.y / CELL_HEIGHT)));
@@ -230,7 +221,7 @@ bool Damage::mark(const Rectangle& area, size_t coveredFrom) {
 bool Damage::isHidden(const Rectangle& cell, size_t coveredFrom) const {
     const Rectangle inside = cell.intersected(target);
     return std::ranges::any_of(hiders, [&](const Hider& hider) {
-        return hider.unit >= coveredFrom && holds(now[hider.unit].bounds, inside) &&
+        return hider.unit >= coveredFrom && now[hider.unit].bounds.holds(inside) &&
                hidesArea(hider.buffer, *hider.quad, inside);
     });
 }

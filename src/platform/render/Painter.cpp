@@ -64,15 +64,6 @@ GLint whole(double value) {
     return static_cast<GLint>(std::lround(value));
 }
 
-bool holds(const Rectangle& outer, const Rectangle& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() &&
-           outer.bottom() >= inner.bottom();
-}
-
-bool meets(const Rectangle& one, const Rectangle& other) {
-    return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
-}
-
 /// Whether a step of a texture paints nothing in the area, since all that it shows there is clear.
 bool showsNothing(const DrawList::Step& step, const Rectangle& area) {
     return step.buffer != nullptr && step.quads.size() <= MOST_QUADS_LOOKED_AT &&
@@ -275,7 +266,7 @@ Painter::Start Painter::startOver(const DrawList& list, const Rectangle& area) {
             depth += step.action == DrawList::Action::END_MASKED ? -2 : 1;
             continue;
         }
-        if (depth != 0 || !holds(step.clip, area) || !holds(step.bounds, area)) {
+        if (depth != 0 || !step.clip.holds(area) || !step.bounds.holds(area)) {
             continue;
         }
         bool alone = true;
@@ -284,7 +275,7 @@ Painter::Start Painter::startOver(const DrawList& list, const Rectangle& area) {
                 start = {index, true, alone};
                 break;
             }
-            alone = alone && !meets(boundsOf(*quad), area);
+            alone = alone && !boundsOf(*quad).meets(area);
         }
     }
     return start;
@@ -320,7 +311,7 @@ void Painter::drawSteps(const DrawList& list, const Rectangle& limit, const Star
         const Rectangle area = step.clip.intersected(limit);
         // What comes before the start is hidden; a mask group there is whole, so the layers stay in step.
         if (index < start.step || (step.action == DrawList::Action::DRAW &&
-                                   (area.empty() || !meets(step.bounds, area) || showsNothing(step, area)))) {
+                                   (area.empty() || !step.bounds.meets(area) || showsNothing(step, area)))) {
             firstQuad += step.quads.size();
             continue;
         }
