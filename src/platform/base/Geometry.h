@@ -42,6 +42,14 @@ struct Rectangle {
     constexpr bool contains(Point point) const {
         return point.x >= x && point.x < right() && point.y >= y && point.y < bottom();
     }
+    /// Whether all of `other` lies within this one.
+    constexpr bool holds(const Rectangle& other) const {
+        return x <= other.x && y <= other.y && right() >= other.right() && bottom() >= other.bottom();
+    }
+    /// Whether the two share some area.
+    constexpr bool meets(const Rectangle& other) const {
+        return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
+    }
     constexpr Rectangle united(const Rectangle& other) const {
         const double left = std::min(x, other.x);
         const double top = std::min(y, other.y);

@@ -98,6 +98,8 @@ struct ClipData::Drawn {
     Rectangle ink;
     std::shared_ptr<const TilePrints> tiles;
     Bytes pixels;
+    /// Which tiles of the frame's buffer are clear or opaque, for each buffer made of it.
+    TileCover cover;
     /// The frame's texture, while anything shows it.
     Weak<Texture> texture;
 
@@ -105,7 +107,8 @@ struct ClipData::Drawn {
     size_t size() const {
         constexpr size_t BOOKKEEPING = 128;
         return sizeof(Drawn) + BOOKKEEPING + pixels.capacity() +
-               (tiles ? sizeof(TilePrints) + tiles->prints.capacity() * sizeof(std::uint64_t) : 0);
+               (tiles ? sizeof(TilePrints) + tiles->prints.capacity() * sizeof(std::uint64_t) : 0) +
+               cover.kinds.capacity() * sizeof(TileCover::Kind);
     }
 };
 
@@ -179,6 +182,8 @@ ClipData::Frame ClipData::getFrame(int frame) {
         buffer->width = static_cast<int>(drawn.ink.width);
         buffer->height = static_cast<int>(drawn.ink.height);
         buffer->tiles = drawn.tiles;
+        buffer->cover = drawn.cover;
+        buffer->cover.version = buffer->version;
         // The pixels are made when the buffer is uploaded, and let go after: the cache holds them in less room.
         buffer->refill = [data = Weak<ClipData>(this), frame, ink = drawn.ink] {
             if (!data) {
@@ -266,6 +271,12 @@ ClipData::Drawn ClipData::draw(int frame) {
     });
     drawn.pixels.shrink_to_fit();
     drawn.tiles = std::move(tiles);
+    // The buffer's own tiles start at the ink's corner, not on the canvas's grid as the prints do.
+    const Bytes shown = pixelsOf(drawn);
+    const int wide = static_cast<int>(ink.width);
+    const int high = static_cast<int>(ink.height);
+    drawn.cover.reset(wide, high, 0);
+    drawn.cover.map(shown.data(), wide, high, {0, drawn.cover.columns}, {0, drawn.cover.rows});
     return drawn;
 }
 

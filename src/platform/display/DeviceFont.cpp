@@ -73,6 +73,7 @@ std::optional<Glyph> DeviceFont::render(char32_t character, int pixelSize) {
     }
     ++page.version;
     const Rectangle area(corner.x, corner.y, width + 2, height + 2);
+    page.mapCover(area);
     return Glyph{
         &page,
         Matrix::scaling(1.0 / PAGE_SIDE, 1.0 / PAGE_SIDE).apply(area),

@@ -30,10 +30,6 @@ private:
     float bottom = std::numeric_limits<float>::lowest();
 };
 
-bool overlap(const Rectangle& one, const Rectangle& other) {
-    return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
-}
-
 /// With premultiplied colour, an alpha of 0 makes ordinary blending additive, so such quads need no draw of their own.
 void tint(QuadCorners& quad, const DrawState& state) {
     const int weight = static_cast<int>(state.alpha * 256);
@@ -60,6 +56,49 @@ Rectangle place(QuadCorners& quad, const DrawState& state) {
         tint(quad, state);
     }
     return extent.rectangle();
+}
+
+/// The pixels of the buffer that the quad can sample where it meets `area`, as each of its triangles interpolates
+/// its corners' texture coordinates; empty where it does not meet the area.
+Rectangle sampledPixels(const PixelBuffer& buffer, const QuadCorners& quad, const Rectangle& area) {
+    Extent extent;
+    bool met = false;
+    for (const std::array<size_t, 3>& triangle : {std::array<size_t, 3>{0, 1, 2}, std::array<size_t, 3>{1, 3, 2}}) {
+        const Vertex& a = quad[triangle[0]];
+        const Vertex& b = quad[triangle[1]];
+        const Vertex& c = quad[triangle[2]];
+        Extent corners;
+        for (const Vertex& corner : {a, b, c}) {
+            corners.include(corner.x, corner.y);
+        }
+        const Rectangle part = corners.rectangle().intersected(area);
+        const double turn = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        if (part.empty() || turn == 0) {
+            continue;
+        }
+        // Over the part, each coordinate is a plane through the triangle's corners, highest and lowest at the
+        // part's corners.
+        const auto along = [&](float Vertex::*coordinate) {
+            const double acrossX =
+                ((b.*coordinate - a.*coordinate) * (c.y - a.y) - (c.*coordinate - a.*coordinate) * (b.y - a.y)) / turn;
+            const double acrossY =
+                ((c.*coordinate - a.*coordinate) * (b.x - a.x) - (b.*coordinate - a.*coordinate) * (c.x - a.x)) / turn;
+            return [=](double x, double y) { return a.*coordinate + acrossX * (x - a.x) + acrossY * (y - a.y); };
+        };
+        const auto u = along(&Vertex::u);
+        const auto v = along(&Vertex::v);
+        for (const auto& [x, y] : {std::pair(part.x, part.y), std::pair(part.right(), part.y),
+                                   std::pair(part.x, part.bottom()), std::pair(part.right(), part.bottom())}) {
+            extent.include(static_cast<float>(u(x, y) * buffer.width), static_cast<float>(v(x, y) * buffer.height));
+        }
+        met = true;
+    }
+    if (!met) {
+        return {};
+    }
+    // Linear filtering reads the pixels on both sides of where it samples.
+    const Rectangle sampled = extent.rectangle();
+    return {sampled.x - 1, sampled.y - 1, sampled.width + 2, sampled.height + 2};
 }
 
 template <class T>
@@ -114,7 +153,7 @@ void DrawList::add(PixelBuffer* buffer, std::span<const QuadCorners> quads, cons
             used = 0;
             opaque = true;
         }
-        if (overlap(box, clip)) {
+        if (box.meets(clip)) {
             stepFor(buffer, box).quads.push_back(quad);
         }
         return;
@@ -123,7 +162,7 @@ void DrawList::add(PixelBuffer* buffer, std::span<const QuadCorners> quads, cons
     Rectangle bounds;
     for (QuadCorners quad : quads) {
         const Rectangle box = place(quad, state);
-        if (overlap(box, clip)) {
+        if (box.meets(clip)) {
             bounds = placed.empty() ? box : bounds.united(box);
             placed.push_back(quad);
         }
@@ -139,15 +178,24 @@ void DrawList::addRectangle(const Rectangle& area, Color color, const DrawState&
     add(nullptr, {&quad, 1}, state);
 }
 
-bool DrawList::coversTarget(PixelBuffer* buffer, const QuadCorners& quad) const {
+bool DrawList::coversTarget(const PixelBuffer* buffer, const QuadCorners& quad) const {
     const Rectangle& target = clips.front();
+    return openLayers == 0 && get_clip() == target && hidesArea(buffer, quad, target);
+}
+
+bool hidesArea(const PixelBuffer* buffer, const QuadCorners& quad, const Rectangle& area) {
     const auto [topLeft, topRight, bottomLeft, bottomRight] = quad;
     const bool upright = topLeft.x == bottomLeft.x && topRight.x == bottomRight.x && topLeft.y == topRight.y &&
                          bottomLeft.y == bottomRight.y;
-    return buffer == nullptr && openLayers == 0 && get_clip() == target && upright &&
-           std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color[3] == 255; }) &&
-           std::min(topLeft.x, topRight.x) <= target.x && std::max(topLeft.x, topRight.x) >= target.right() &&
-           std::min(topLeft.y, bottomLeft.y) <= target.y && std::max(topLeft.y, bottomLeft.y) >= target.bottom();
+    return upright && std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color[3] == 255; }) &&
+           std::min(topLeft.x, topRight.x) <= area.x && std::max(topLeft.x, topRight.x) >= area.right() &&
+           std::min(topLeft.y, bottomLeft.y) <= area.y && std::max(topLeft.y, bottomLeft.y) >= area.bottom() &&
+           (buffer == nullptr || buffer->coverOf(sampledPixels(*buffer, quad, area)) == TileCover::Kind::OPAQUE);
+}
+
+bool isClearOver(const PixelBuffer& buffer, const QuadCorners& quad, const Rectangle& area) {
+    const Rectangle sampled = sampledPixels(buffer, quad, area);
+    return sampled.empty() || buffer.coverOf(sampled) == TileCover::Kind::CLEAR;
 }
 
 DrawList::Step& DrawList::stepFor(PixelBuffer* buffer, const Rectangle& bounds) {
@@ -157,7 +205,7 @@ DrawList::Step& DrawList::stepFor(PixelBuffer* buffer, const Rectangle& bounds) 
             step.bounds = step.bounds.united(bounds);
             return step;
         }
-        if (step.action != Action::DRAW || overlap(step.bounds, bounds)) {
+        if (step.action != Action::DRAW || step.bounds.meets(bounds)) {
             break;
         }
     }

@@ -23,6 +23,12 @@ using QuadCorners = std::array<Vertex, 4>;
 QuadCorners makeQuad(const Rectangle& place, const Rectangle& coordinates, Color color = 0xFFFFFF, double alpha = 1);
 Rectangle boundsOf(const QuadCorners& quad);
 
+/// Whether the quad is upright, holds all of `area` and paints opaque pixels over it, hiding whatever lies under it
+/// there. A textured quad must show only opaque tiles of its buffer there, with a texel to spare for filtering.
+bool hidesArea(const PixelBuffer* buffer, const QuadCorners& quad, const Rectangle& area);
+/// Whether the quad shows only clear tiles of its buffer where it meets `area`, and so paints nothing there.
+bool isClearOver(const PixelBuffer& buffer, const QuadCorners& quad, const Rectangle& area);
+
 /// What an object inherits from its ancestors when it is drawn.
 struct DrawState {
     Matrix matrix;
@@ -76,7 +82,7 @@ public:
 
 private:
     Step& stepFor(PixelBuffer* buffer, const Rectangle& bounds);
-    bool coversTarget(PixelBuffer* buffer, const QuadCorners& quad) const;
+    bool coversTarget(const PixelBuffer* buffer, const QuadCorners& quad) const;
     Step& append(Action action);
 
     std::vector<Step> steps;

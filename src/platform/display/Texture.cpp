@@ -7,6 +7,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace platform {
@@ -58,6 +59,7 @@ Ref<PixelBuffer> readPng(const Bytes& file, const std::string& name) {
         }
     }
     buffer->data.assign(pixels.get(), pixels.get() + size);
+    buffer->mapCover();
     return buffer;
 }
 
@@ -72,7 +74,93 @@ void rereadFrom(PixelBuffer& buffer, const std::filesystem::path& path) {
     };
 }
 
+/// Maps the tiles that meet `changed`, on a map of the buffer's size.
+void mapTiles(PixelBuffer& buffer, const Rectangle& changed) {
+    TileCover& cover = buffer.cover;
+    if (buffer.blockWidth != 0 || buffer.data.size() != static_cast<size_t>(buffer.width) * buffer.height * 4) {
+        cover = TileCover();
+        return;
+    }
+    cover.version = buffer.version;
+    const auto first = [](double at) { return std::max(0, static_cast<int>(std::floor(at)) / TileCover::SIZE); };
+    const auto after = [](double at, int count) {
+        return std::min(count, (static_cast<int>(std::ceil(at)) + TileCover::SIZE - 1) / TileCover::SIZE);
+    };
+    const int fromRow = first(changed.y);
+    cover.map(buffer.data.data() + static_cast<size_t>(fromRow) * TileCover::SIZE * buffer.width * 4, buffer.width,
+              buffer.height, {first(changed.x), after(changed.right(), cover.columns)},
+              {fromRow, after(changed.bottom(), cover.rows)});
+}
+
 } // namespace
+
+void TileCover::reset(int width, int height, unsigned forVersion) {
+    columns = (width + SIZE - 1) / SIZE;
+    rows = (height + SIZE - 1) / SIZE;
+    version = forVersion;
+    kinds.assign(static_cast<size_t>(columns) * rows, Kind::MIXED);
+}
+
+void TileCover::map(const std::uint8_t* pixels, int width, int height, std::pair<int, int> columnRange,
+                    std::pair<int, int> rowRange) {
+    for (int row = rowRange.first; row < rowRange.second; ++row) {
+        const int top = row * SIZE;
+        const int bottom = std::min(height, top + SIZE);
+        for (int column = columnRange.first; column < columnRange.second; ++column) {
+            const int left = column * SIZE;
+            const int right = std::min(width, left + SIZE);
+            bool clear = true;
+            bool opaque = true;
+            for (int y = top; y < bottom && (clear || opaque); ++y) {
+                const std::uint8_t* pixel =
+                    pixels + (static_cast<size_t>(y - rowRange.first * SIZE) * width + left) * 4;
+                for (const std::uint8_t* end = pixel + static_cast<size_t>(right - left) * 4; pixel != end;
+                     pixel += 4) {
+                    clear = clear && (pixel[0] | pixel[1] | pixel[2] | pixel[3]) == 0;
+                    opaque = opaque && pixel[3] == 255;
+                }
+            }
+            kinds[static_cast<size_t>(row) * columns + column] = clear    ? Kind::CLEAR
+                                                                 : opaque ? Kind::OPAQUE
+                                                                          : Kind::MIXED;
+        }
+    }
+}
+
+void PixelBuffer::mapCover() {
+    cover.reset(width, height, version);
+    mapTiles(*this, Rectangle(0, 0, width, height));
+}
+
+void PixelBuffer::mapCover(const Rectangle& changed) {
+    if (cover.kinds.empty() || cover.columns * TileCover::SIZE < width || cover.rows * TileCover::SIZE < height) {
+        mapCover();
+    } else {
+        mapTiles(*this, changed);
+    }
+}
+
+TileCover::Kind PixelBuffer::coverOf(const Rectangle& pixels) const {
+    if (cover.kinds.empty() || cover.version != version || pixels.empty()) {
+        return TileCover::Kind::MIXED;
+    }
+    // Texture coordinates beyond the edges read the edge pixels.
+    const auto tile = [](double at, int pixelCount) {
+        return std::clamp(static_cast<int>(std::floor(at)), 0, pixelCount - 1) / TileCover::SIZE;
+    };
+    const int lastColumn = tile(std::ceil(pixels.right()) - 1, width);
+    const int lastRow = tile(std::ceil(pixels.bottom()) - 1, height);
+    const TileCover::Kind kind =
+        cover.kinds[static_cast<size_t>(tile(pixels.y, height)) * cover.columns + tile(pixels.x, width)];
+    for (int row = tile(pixels.y, height); row <= lastRow && kind != TileCover::Kind::MIXED; ++row) {
+        for (int column = tile(pixels.x, width); column <= lastColumn; ++column) {
+            if (cover.kinds[static_cast<size_t>(row) * cover.columns + column] != kind) {
+                return TileCover::Kind::MIXED;
+            }
+        }
+    }
+    return kind;
+}
 
 Texture::Texture(const Ref<PixelBuffer>& buffer, const Rectangle& pixels, double pixelsPerPoint, std::string label)
     : source(buffer), area(pixels), scale(pixelsPerPoint), name(std::move(label)) {}

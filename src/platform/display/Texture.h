@@ -36,6 +36,28 @@ struct TilePrints {
     }
 };
 
+/// What each square tile of a pixel buffer holds: clear where all its bytes are 0, opaque where all its alphas are
+/// 255. Painting can pass over what an opaque tile hides, and over a quad that shows only clear ones.
+struct TileCover {
+    enum class Kind : std::uint8_t { MIXED, CLEAR, OPAQUE };
+    static constexpr int SIZE = 16;
+
+    int columns = 0;
+    int rows = 0;
+    /// The buffer's version that the map holds for; other versions have none.
+    unsigned version = 0;
+    /// Row by row; empty where the pixels were never seen on the processor.
+    std::vector<Kind> kinds;
+
+    /// Makes the map of a picture of this size, each tile mixed until it is mapped.
+    void reset(int width, int height, unsigned forVersion);
+    /// Maps the tiles from the first of each range of columns and rows up to the second, which is left out, from
+    /// the red, green, blue, alpha bytes of a picture of `width` x `height` pixels, given from the top row of the
+    /// first row of tiles on.
+    void map(const std::uint8_t* pixels, int width, int height, std::pair<int, int> columnRange,
+             std::pair<int, int> rowRange);
+};
+
 /// The pixels behind one or more textures. They stay in memory, so that a lost context can be refilled, unless they
 /// can be made again.
 class PixelBuffer : public Object {
@@ -54,8 +76,15 @@ public:
     unsigned version = 0;
     /// For pixels cut from a picture that changes in place; null for the rest.
     std::shared_ptr<const TilePrints> tiles;
+    /// Made from `data` by `mapCover`, and true only for the version it was made at.
+    TileCover cover;
     /// Nothing is drawn then.
     bool get_isDisposed() const { return data.empty() && !refill; }
+    /// Maps the tiles of `data` for the present version: all of them, or where the pixels of `changed` are new.
+    void mapCover();
+    void mapCover(const Rectangle& changed);
+    /// What the tiles that hold this rectangle of pixels show together; mixed when they are not known.
+    TileCover::Kind coverOf(const Rectangle& pixels) const;
     /// Never used twice, unlike the buffer's address.
     const std::uint64_t serial = ++made;
 

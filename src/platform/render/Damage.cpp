@@ -21,6 +21,8 @@ constexpr double PASS_PIXELS_A_UNIT = 8;
 constexpr double LEAST_PASS_PIXELS = 64.0 * 64;
 /// How close to a whole pixel counts as one.
 constexpr double NEAR = 1e-3;
+/// The most units of a list that are asked whether they hide what changed under them.
+constexpr size_t MOST_HIDERS = 16;
 
 class Key {
 public:
@@ -52,6 +54,14 @@ private:
 
 double areaOf(const Rectangle& area) {
     return area.width * area.height;
+}
+
+/// Whether the quad can hide a whole cell: opaque at every corner, over a known or plain colour, and no smaller than
+/// a cell.
+bool mayHide(const PixelBuffer* buffer, const QuadCorners& quad, const Rectangle& bounds) {
+    return bounds.width >= Damage::CELL_WIDTH && bounds.height >= Damage::CELL_HEIGHT &&
+           std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color[3] == 255; }) &&
+           (buffer == nullptr || (!buffer->cover.kinds.empty() && buffer->cover.version == buffer->version));
 }
 
 bool isWhole(double value) {
@@ -116,6 +126,7 @@ void Damage::compare(const DrawList& list) {
 
 void Damage::gather(const DrawList& list) {
     now.clear();
+    hiders.clear();
     // A mask group is laid through its clip, and only where what it masks was drawn.
     int depth = 0;
     Key group;
@@ -165,6 +176,9 @@ void Damage::gatherQuads(const DrawList::Step& step) {
         }
         Key key = shared;
         key.add(quad);
+        if (hiders.size() < MOST_HIDERS && mayHide(step.buffer, quad, bounds)) {
+            hiders.push_back({now.size(), step.buffer, &quad});
+        }
         Unit& unit = now.emplace_back(Unit{key.get(), bounds});
         const auto origin = tiles != nullptr ? oneToOne(quad, *step.buffer, *tiles) : std::nullopt;
         if (origin) {
@@ -179,11 +193,13 @@ void Damage::gatherQuads(const DrawList::Step& step) {
     }
 }
 
-bool Damage::mark(const Rectangle& area) {
+bool Damage::mark(const Rectangle& area, size_t coveredFrom) {
     const Rectangle inside = area.intersected(target);
     if (inside.empty()) {
         return true;
     }
+    const bool mayBeHidden = std::ranges::any_of(
+        hiders, [&](const Hider& hider) { return hider.unit >= coveredFrom && now[hider.unit].bounds.meets(inside); });
     // A cell that the area only touches is marked too.
     const int left = std::max(0, static_cast<int>(std::floor(inside.x / CELL_WIDTH)));
     const int top = std::max(0, static_cast<int>(std::floor(inside.y / CELL_HEIGHT)));
@@ -192,18 +208,30 @@ bool Damage::mark(const Rectangle& area) {
     for (int row = top; row < bottom; ++row) {
         std::uint8_t* cell = cells.data() + static_cast<size_t>(row) * static_cast<size_t>(columns);
         for (int column = left; column < right; ++column) {
+            if (cell[column] == 0 && mayBeHidden &&
+                isHidden(Rectangle(column * CELL_WIDTH, row * CELL_HEIGHT, CELL_WIDTH, CELL_HEIGHT), coveredFrom)) {
+                continue;
+            }
             markedCells += 1 - std::exchange(cell[column], 1);
         }
     }
     return static_cast<double>(markedCells) * CELL_WIDTH * CELL_HEIGHT <= areaOf(target) * MOST_CHANGED_SHARE;
 }
 
-bool Damage::replace(const Unit& old, const Unit& coming) {
+bool Damage::isHidden(const Rectangle& cell, size_t coveredFrom) const {
+    const Rectangle inside = cell.intersected(target);
+    return std::ranges::any_of(hiders, [&](const Hider& hider) {
+        return hider.unit >= coveredFrom && now[hider.unit].bounds.holds(inside) &&
+               hidesArea(hider.buffer, *hider.quad, inside);
+    });
+}
+
+bool Damage::replace(const Unit& old, const Unit& coming, size_t coveredFrom) {
     const TilePrints* was = old.tiles.get();
     const TilePrints* is = coming.tiles.get();
     if (was == nullptr || is == nullptr || was->size != is->size || old.look != coming.look ||
         old.left != coming.left || old.top != coming.top) {
-        return mark(old.bounds) && mark(coming.bounds);
+        return mark(old.bounds, coveredFrom) && mark(coming.bounds, coveredFrom);
     }
     // Outside both quads neither draws; inside, a tile that both frames hold alike gives the same pixels.
     const Rectangle within = old.bounds.united(coming.bounds);
@@ -216,7 +244,7 @@ bool Damage::replace(const Unit& old, const Unit& coming) {
         for (int column = firstColumn; column < endColumn; ++column) {
             if (was->at(column, row) != is->at(column, row)) {
                 const Rectangle tile(coming.left + column * size, coming.top + row * size, size, size);
-                if (!mark(tile.intersected(within))) {
+                if (!mark(tile.intersected(within), coveredFrom)) {
                     return false;
                 }
             }
@@ -257,17 +285,17 @@ bool Damage::match() {
         // As many units as were replaced one by one may be frames of an animation, compared tile by tile.
         const size_t paired = std::min(skipOld, skipNew);
         for (size_t k = 0; k < paired; ++k) {
-            if (!replace(before[i + k], now[j + k])) {
+            if (!replace(before[i + k], now[j + k], j + k + 1)) {
                 return false;
             }
         }
         for (size_t k = paired; k < skipOld; ++k) {
-            if (!mark(before[i + k].bounds)) {
+            if (!mark(before[i + k].bounds, j + skipNew)) {
                 return false;
             }
         }
         for (size_t k = paired; k < skipNew; ++k) {
-            if (!mark(now[j + k].bounds)) {
+            if (!mark(now[j + k].bounds, j + k + 1)) {
                 return false;
             }
         }

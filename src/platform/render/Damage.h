@@ -13,7 +13,8 @@ struct TilePrints;
 /// Each list is read as a run of units: a quad with its texture, clip and corners, or a whole mask group. Units are
 /// matched in order, and a pixel that only matched units cover is painted alike by both lists. What the unmatched ones
 /// cover is the damage. Of two frames of one animation, drawn one to one on whole pixels in the same place, only the
-/// tiles that differ are damage. When too much has changed for painting in part to pay, the damage is the whole target.
+/// tiles that differ are damage. What a later unit of the new list hides with opaque pixels cannot change, and is left
+/// out. When too much has changed for painting in part to pay, the damage is the whole target.
 class Damage {
 public:
     /// More rectangles than this are merged, the pair that grows least first.
@@ -45,16 +46,28 @@ private:
         std::uint64_t look = 0;
     };
 
+    /// A unit of the new list whose quad may hide what lies under it.
+    struct Hider {
+        size_t unit = 0;
+        const PixelBuffer* buffer = nullptr;
+        const QuadCorners* quad = nullptr;
+    };
+
     void gather(const DrawList& list);
     void gatherQuads(const DrawList::Step& step);
     bool match();
-    bool replace(const Unit& old, const Unit& coming);
-    bool mark(const Rectangle& area);
+    bool replace(const Unit& old, const Unit& coming, size_t coveredFrom);
+    /// Marks the cells that the area meets, but those that a unit of the new list from `coveredFrom` on hides. Every
+    /// unit there that both lists share comes after the changed one in both, and hides the cell alike in both; one
+    /// that is not shared is damage itself, unless another one further on hides the cell.
+    bool mark(const Rectangle& area, size_t coveredFrom);
+    bool isHidden(const Rectangle& cell, size_t coveredFrom) const;
     void collect();
     void merge();
 
     std::vector<Unit> before;
     std::vector<Unit> now;
+    std::vector<Hider> hiders;
     /// One flag a cell of the target, row by row.
     std::vector<std::uint8_t> cells;
     int columns = 0;

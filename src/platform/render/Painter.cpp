@@ -52,6 +52,8 @@ void main() {
 })";
 
 constexpr GLenum CONTEXT_LOST = 0x0507;
+/// Steps with more quads than this are drawn without first asking whether they show anything where they are drawn.
+constexpr size_t MOST_QUADS_LOOKED_AT = 16;
 constexpr size_t INDICES_PER_QUAD = 6;
 
 const void* bufferOffset(size_t bytes) {
@@ -60,6 +62,13 @@ const void* bufferOffset(size_t bytes) {
 
 GLint whole(double value) {
     return static_cast<GLint>(std::lround(value));
+}
+
+/// Whether a step of a texture paints nothing in the area, since all that it shows there is clear.
+bool showsNothing(const DrawList::Step& step, const Rectangle& area) {
+    return step.buffer != nullptr && step.quads.size() <= MOST_QUADS_LOOKED_AT &&
+           std::ranges::all_of(step.quads,
+                               [&](const QuadCorners& quad) { return isClearOver(*step.buffer, quad, area); });
 }
 
 } // namespace
@@ -229,16 +238,47 @@ void Painter::paintOn(const DrawList& list, Base base) {
     damage.compare(list);
     drawInto(0);
     if (damage.get_isWhole()) {
-        fillBase(base, Rectangle(0, 0, canvasWidth, canvasHeight));
-        drawSteps(list, nullptr);
+        paintArea(list, base, Rectangle(0, 0, canvasWidth, canvasHeight));
         return;
     }
     for (const Rectangle& area : damage.get_rectangles()) {
         glEnable(GL_SCISSOR_TEST);
         scissor(area);
-        fillBase(base, area);
-        drawSteps(list, &area);
+        paintArea(list, base, area);
     }
+}
+
+void Painter::paintArea(const DrawList& list, Base base, const Rectangle& area) {
+    const Start start = startOver(list, area);
+    if (!start.covered) {
+        fillBase(base, area);
+    }
+    drawSteps(list, area, start);
+}
+
+Painter::Start Painter::startOver(const DrawList& list, const Rectangle& area) {
+    Start start;
+    int depth = 0;
+    const std::span<const DrawList::Step> steps = list.get_steps();
+    for (size_t index = 0; index < steps.size(); ++index) {
+        const DrawList::Step& step = steps[index];
+        if (step.action != DrawList::Action::DRAW) {
+            depth += step.action == DrawList::Action::END_MASKED ? -2 : 1;
+            continue;
+        }
+        if (depth != 0 || !step.clip.holds(area) || !step.bounds.holds(area)) {
+            continue;
+        }
+        bool alone = true;
+        for (auto quad = step.quads.rbegin(); quad != step.quads.rend(); ++quad) {
+            if (hidesArea(step.buffer, *quad, area)) {
+                start = {index, true, alone};
+                break;
+            }
+            alone = alone && !boundsOf(*quad).meets(area);
+        }
+    }
+    return start;
 }
 
 void Painter::fillBase(Base base, const Rectangle& area) {
@@ -261,27 +301,40 @@ void Painter::forgetKept() {
     kept = Layer();
 }
 
-void Painter::drawSteps(const DrawList& list, const Rectangle* limit) {
+void Painter::drawSteps(const DrawList& list, const Rectangle& limit, const Start& start) {
     glEnable(GL_SCISSOR_TEST);
     size_t layer = 0;
     size_t firstQuad = 0;
-    for (const DrawList::Step& step : list.get_steps()) {
-        const Rectangle area = limit != nullptr ? step.clip.intersected(*limit) : step.clip;
-        if (step.action == DrawList::Action::DRAW && (area.empty() || step.bounds.intersected(area).empty())) {
+    const std::span<const DrawList::Step> steps = list.get_steps();
+    for (size_t index = 0; index < steps.size(); ++index) {
+        const DrawList::Step& step = steps[index];
+        const Rectangle area = step.clip.intersected(limit);
+        // What comes before the start is hidden; a mask group there is whole, so the layers stay in step.
+        if (index < start.step || (step.action == DrawList::Action::DRAW &&
+                                   (area.empty() || !step.bounds.meets(area) || showsNothing(step, area)))) {
             firstQuad += step.quads.size();
             continue;
         }
         scissor(area);
         switch (step.action) {
-        case DrawList::Action::DRAW:
+        case DrawList::Action::DRAW: {
             glUseProgram(step.buffer != nullptr ? texturedProgram : plainProgram);
             if (step.buffer != nullptr) {
                 textures.bind(*step.buffer);
             }
+            // Over opaque pixels blending gives the source as it is.
+            const bool unblended = start.unblended && index == start.step;
+            if (unblended) {
+                glDisable(GL_BLEND);
+            }
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(step.quads.size() * INDICES_PER_QUAD), GL_UNSIGNED_INT,
                            bufferOffset(firstQuad * INDICES_PER_QUAD * sizeof(GLuint)));
+            if (unblended) {
+                glEnable(GL_BLEND);
+            }
             firstQuad += step.quads.size();
             break;
+        }
         case DrawList::Action::BEGIN_MASK:
         case DrawList::Action::BEGIN_MASKED:
             beginLayer(++layer);

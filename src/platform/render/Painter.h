@@ -60,10 +60,20 @@ private:
     /// What the canvas holds under the list.
     enum class Base { BLACK, KEPT };
 
+    /// Where painting an area begins: at the last step with a quad that hides all of it, or at the base. That step
+    /// may go unblended when nothing else that it draws meets the area.
+    struct Start {
+        size_t step = 0;
+        bool covered = false;
+        bool unblended = false;
+    };
+
     void beginCanvas(const DrawList& list, int width, int height);
     void paintOn(const DrawList& list, Base base);
+    void paintArea(const DrawList& list, Base base, const Rectangle& area);
+    static Start startOver(const DrawList& list, const Rectangle& area);
     void fillBase(Base base, const Rectangle& area);
-    void drawSteps(const DrawList& list, const Rectangle* limit);
+    void drawSteps(const DrawList& list, const Rectangle& limit, const Start& start);
     void freeLayers();
     void drawInto(size_t layer);
     void beginLayer(size_t layer);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 
 namespace platform {
@@ -35,6 +36,12 @@ constexpr GLenum FIRST_ASTC_FORMAT = 0x93B0;
 constexpr size_t ASTC_BLOCK_BYTES = 16;
 /// The rows of a band of pixels on its way to a texture: about three megabytes of plain pixels for the widest atlas.
 constexpr int BAND_ROWS = 256;
+
+/// The rows of a band: whole rows of blocks, and of tiles, so that each band maps tiles of its own.
+int bandHeight(const PixelBuffer& buffer) {
+    const int rows = std::lcm(buffer.blockHeight, TileCover::SIZE);
+    return std::min(std::max(1, BAND_ROWS / rows) * rows, buffer.height);
+}
 
 /// Copies the band texture, whose first row lands on row `top` of the target, pixel for pixel.
 constexpr const char* BAND_FRAGMENTS = R"(#version 300 es
@@ -114,7 +121,7 @@ TextureCache::Unpacker::~Unpacker() {
     glDeleteProgram(program);
 }
 
-void TextureCache::Unpacker::unpack(const PixelBuffer& buffer, unsigned format, unsigned into) const {
+TileCover TextureCache::Unpacker::unpack(const PixelBuffer& buffer, unsigned format, unsigned into) const {
     const SavedState saved;
     glBindTexture(GL_TEXTURE_2D, into);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, buffer.width, buffer.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -132,17 +139,20 @@ void TextureCache::Unpacker::unpack(const PixelBuffer& buffer, unsigned format, 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
     // Blocks are independent of each other, so a band of whole block rows unpacks as it would within the whole. The
-    // band's texture is made once and filled anew for each band.
-    const int bandHeight = std::min(std::max(1, BAND_ROWS / buffer.blockHeight) * buffer.blockHeight, buffer.height);
+    // band's texture is made once and filled anew for each band, and each band is read back to map its tiles.
+    const int rowsABand = bandHeight(buffer);
     const size_t columns = (buffer.width + buffer.blockWidth - 1) / buffer.blockWidth;
-    for (int top = 0; top < buffer.height; top += bandHeight) {
-        const int high = std::min(bandHeight, buffer.height - top);
+    TileCover cover;
+    cover.reset(buffer.width, buffer.height, buffer.version);
+    Bytes unpacked(static_cast<size_t>(buffer.width) * rowsABand * 4);
+    for (int top = 0; top < buffer.height; top += rowsABand) {
+        const int high = std::min(rowsABand, buffer.height - top);
         const int rows = (high + buffer.blockHeight - 1) / buffer.blockHeight;
         const auto* const blocks =
             buffer.data.data() + static_cast<size_t>(top / buffer.blockHeight) * columns * ASTC_BLOCK_BYTES;
         const auto size = static_cast<GLsizei>(static_cast<size_t>(rows) * columns * ASTC_BLOCK_BYTES);
         if (top == 0) {
-            glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, buffer.width, bandHeight, 0, size, blocks);
+            glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, buffer.width, rowsABand, 0, size, blocks);
         } else {
             glCompressedTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, buffer.width, rows * buffer.blockHeight, format, size,
                                       blocks);
@@ -150,11 +160,15 @@ void TextureCache::Unpacker::unpack(const PixelBuffer& buffer, unsigned format, 
         glUniform1i(topAt, top);
         glViewport(0, top, buffer.width, high);
         glDrawArrays(GL_TRIANGLES, 0, 3);
+        glReadPixels(0, top, buffer.width, high, GL_RGBA, GL_UNSIGNED_BYTE, unpacked.data());
+        cover.map(unpacked.data(), buffer.width, buffer.height, {0, cover.columns},
+                  {top / TileCover::SIZE, (top + high + TileCover::SIZE - 1) / TileCover::SIZE});
     }
     // The band's pixels go now rather than waiting for the next texture.
     glDeleteTextures(1, &band);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     glBindTexture(GL_TEXTURE_2D, into);
+    return cover;
 }
 
 Bytes decodeAstc(const PixelBuffer& buffer) {
@@ -230,10 +244,13 @@ void TextureCache::upload(PixelBuffer& buffer, unsigned name) {
             if (!unpacker) {
                 unpacker = std::make_unique<Unpacker>();
             }
-            unpacker->unpack(buffer, format, name);
+            buffer.cover = unpacker->unpack(buffer, format, name);
         }
     } else {
-        uploadPlain(decodeAstc(buffer));
+        const Bytes pixels = decodeAstc(buffer);
+        uploadPlain(pixels);
+        buffer.cover.reset(buffer.width, buffer.height, buffer.version);
+        buffer.cover.map(pixels.data(), buffer.width, buffer.height, {0, buffer.cover.columns}, {0, buffer.cover.rows});
     }
     if (buffer.refill) {
         buffer.data = Bytes();

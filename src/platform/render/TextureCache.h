@@ -9,6 +9,7 @@
 namespace platform {
 
 class PixelBuffer;
+struct TileCover;
 
 /// The OpenGL textures of the pixel buffers, made when first needed and freed with their buffers.
 class TextureCache {
@@ -39,8 +40,8 @@ private:
         Unpacker(const Unpacker&) = delete;
         Unpacker& operator=(const Unpacker&) = delete;
 
-        /// Fills the texture `into` from the buffer's blocks, which are of that OpenGL format.
-        void unpack(const PixelBuffer& buffer, unsigned format, unsigned into) const;
+        /// Fills the texture `into` from the buffer's blocks, which are of that OpenGL format, and maps its tiles.
+        TileCover unpack(const PixelBuffer& buffer, unsigned format, unsigned into) const;
 
     private:
         unsigned program;

@@ -125,6 +125,14 @@ TEST_F(Frames, AKeptFrameGivesThePixelsAndPrintsOfAPlainDrawing) {
         const PixelBuffer& buffer = *got.texture->get_buffer();
         EXPECT_EQ(Rectangle(buffer.tiles->left, buffer.tiles->top, buffer.width, buffer.height), expected.ink);
         EXPECT_EQ(pixelsOf(got), expected.pixels);
+        // The buffer knows which of its own tiles are clear or opaque, as its pixels show.
+        PixelBuffer mapped;
+        mapped.width = buffer.width;
+        mapped.height = buffer.height;
+        mapped.data = expected.pixels;
+        mapped.mapCover();
+        EXPECT_EQ(buffer.cover.kinds, mapped.cover.kinds);
+        EXPECT_EQ(buffer.cover.version, buffer.version);
         unaligned = unaligned || static_cast<int>(expected.ink.right()) % TILE != 0 ||
                     static_cast<int>(expected.ink.bottom()) % TILE != 0;
 

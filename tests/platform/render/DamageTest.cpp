@@ -97,5 +97,41 @@ TEST_F(Damages, TwoFramesOfAnAnimationInOnePlaceDifferOnlyInTheTilesThatChanged)
     EXPECT_TRUE(covers(damage.get_rectangles(), {130, 130}));
 }
 
+TEST_F(Damages, WhatALaterOpaqueQuadHidesDoesNotChange) {
+    // Opaque but in its first and last columns of tiles.
+    const auto picture = make<PixelBuffer>();
+    picture->width = 128;
+    picture->height = 32;
+    for (int i = 0; i < 128 * 32; ++i) {
+        const bool edge = i % 128 < 16 || i % 128 >= 112;
+        picture->data.insert(picture->data.end(), {40, 80, 120, std::uint8_t(edge ? 128 : 255)});
+    }
+    picture->mapCover();
+    Damage damage;
+    DrawList list;
+    const auto show = [&](double glow, double over) {
+        list.reset(TARGET);
+        list.addRectangle(Rectangle(0, 0, 320, 64), 0xFFFF00, {Matrix(), glow});
+        list.addRectangle(Rectangle(over, 8, 192, 48), 0x0000FF, {});
+        const QuadCorners quad = makeQuad(Rectangle(0, 128, 256, 64), Rectangle(0, 0, 1, 1));
+        list.addRectangle(Rectangle(0, 128, 320, 64), 0xFFFF00, {Matrix(), glow});
+        list.add(picture.get(), {&quad, 1}, {});
+        damage.compare(list);
+    };
+    show(0.5, 64);
+    show(0.6, 64);
+    ASSERT_FALSE(damage.get_isWhole());
+    for (const Point point : {Point(10, 30), Point(300, 30), Point(100, 4), Point(10, 150), Point(300, 150)}) {
+        EXPECT_TRUE(covers(damage.get_rectangles(), point)) << point.x << ", " << point.y;
+    }
+    // The picture's tiles are twice as wide as it is drawn, and its edge is a texel wider for the filter.
+    for (const Point point : {Point(100, 30), Point(150, 150)}) {
+        EXPECT_FALSE(covers(damage.get_rectangles(), point)) << point.x << ", " << point.y;
+    }
+    show(0.7, 128);
+    ASSERT_FALSE(damage.get_isWhole());
+    EXPECT_TRUE(covers(damage.get_rectangles(), {100, 30})) << "what it hid shows now";
+}
+
 } // namespace
 } // namespace platform

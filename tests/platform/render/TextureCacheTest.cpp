@@ -84,7 +84,8 @@ size_t differingBytes(const Bytes& one, const Bytes& other) {
 
 // Where the driver would unpack compressed textures itself, they are unpacked before the upload instead, so that it
 // does not keep a compressed copy besides. The pictures must not change for that: each shipped compressed texture,
-// uploaded as the game uploads it, reads back as the driver's own unpacking of the same file does.
+// uploaded as the game uploads it, reads back as the driver's own unpacking of the same file does, and has its tiles
+// mapped.
 TEST(TextureCache, UnpacksEveryCompressedTextureAsTheDriverDoes) {
     const OffscreenContext context;
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
@@ -122,6 +123,15 @@ TEST(TextureCache, UnpacksEveryCompressedTextureAsTheDriverDoes) {
             EXPECT_EQ(glGetError(), GL_NO_ERROR) << entry.path();
             const Bytes unpackedHere = readBack(buffer.width, buffer.height);
             EXPECT_EQ(differingBytes(unpackedHere, unpackedThere), 0) << entry.path();
+
+            // The tiles are mapped on the way, as they would be from the unpacked pixels.
+            PixelBuffer seen;
+            seen.width = buffer.width;
+            seen.height = buffer.height;
+            seen.data = unpackedThere;
+            seen.mapCover();
+            EXPECT_TRUE(buffer.cover.kinds == seen.cover.kinds) << entry.path();
+            EXPECT_EQ(buffer.cover.version, buffer.version) << entry.path();
         }
         Object::collect();
     }
