@@ -58,6 +58,24 @@ Rectangle place(QuadCorners& quad, const DrawState& state) {
     return extent.rectangle();
 }
 
+/// Whether the quad lays its texture's pixels one to one on whole pixels of the target, upright and unturned.
+bool isPixelForPixel(const PixelBuffer& buffer, const QuadCorners& quad) {
+    // Texture coordinates are fractions of the buffer held in single floats.
+    constexpr double CLOSE = 1.0 / 1024;
+    const auto [topLeft, topRight, bottomLeft, bottomRight] = quad;
+    const auto whole = [](double value) { return value == std::floor(value); };
+    const auto nearlyWhole = [](double value) { return std::abs(value - std::round(value)) < CLOSE; };
+    const double width = buffer.width;
+    const double height = buffer.height;
+    return topLeft.y == topRight.y && bottomLeft.y == bottomRight.y && topLeft.x == bottomLeft.x &&
+           topRight.x == bottomRight.x && topLeft.v == topRight.v && bottomLeft.v == bottomRight.v &&
+           topLeft.u == bottomLeft.u && topRight.u == bottomRight.u && whole(topLeft.x) && whole(topLeft.y) &&
+           whole(bottomRight.x) && whole(bottomRight.y) && nearlyWhole(topLeft.u * width) &&
+           nearlyWhole(topLeft.v * height) && bottomRight.x > topLeft.x && bottomRight.y > topLeft.y &&
+           std::abs((bottomRight.x - topLeft.x) - (bottomRight.u - topLeft.u) * width) < CLOSE &&
+           std::abs((bottomRight.y - topLeft.y) - (bottomRight.v - topLeft.v) * height) < CLOSE;
+}
+
 /// The pixels of the buffer that the quad can sample where it meets `area`, as each of its triangles interpolates
 /// its corners' texture coordinates; empty where it does not meet the area.
 Rectangle sampledPixels(const PixelBuffer& buffer, const QuadCorners& quad, const Rectangle& area) {
@@ -154,7 +172,9 @@ void DrawList::add(PixelBuffer* buffer, std::span<const QuadCorners> quads, cons
             opaque = true;
         }
         if (box.meets(clip)) {
-            stepFor(buffer, box).quads.push_back(quad);
+            Step& step = stepFor(buffer, box);
+            step.quads.push_back(quad);
+            step.pixelForPixel = step.pixelForPixel && isPixelForPixel(*buffer, quad);
         }
         return;
     }
@@ -170,6 +190,9 @@ void DrawList::add(PixelBuffer* buffer, std::span<const QuadCorners> quads, cons
     if (!placed.empty()) {
         Step& step = stepFor(buffer, bounds);
         step.quads.insert(step.quads.end(), placed.begin(), placed.end());
+        step.pixelForPixel = step.pixelForPixel && std::ranges::all_of(placed, [buffer](const QuadCorners& quad) {
+                                 return isPixelForPixel(*buffer, quad);
+                             });
     }
 }
 
@@ -212,6 +235,7 @@ DrawList::Step& DrawList::stepFor(PixelBuffer* buffer, const Rectangle& bounds) 
     Step& step = append(Action::DRAW);
     step.buffer = buffer;
     step.bounds = bounds;
+    step.pixelForPixel = buffer != nullptr;
     return step;
 }
 
@@ -224,6 +248,7 @@ DrawList::Step& DrawList::append(Action action) {
     step.buffer = nullptr;
     step.clip = get_clip();
     step.quads.clear();
+    step.pixelForPixel = false;
     return step;
 }
 

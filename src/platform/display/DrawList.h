@@ -58,6 +58,9 @@ public:
         Rectangle clip;
         Rectangle bounds;
         std::vector<QuadCorners> quads;
+        /// Every quad shows its texture's pixels one to one on whole pixels of the target, so that each pixel
+        /// samples the middle of one texel, and filtering between texels cannot change what it draws.
+        bool pixelForPixel = false;
     };
 
     /// Empties the list for a frame that covers `target`.

@@ -235,7 +235,7 @@ void Window::present(const Rectangle& area, Point size) {
         copySubBuffer(display, this->drawable, 0, 0, static_cast<int>(size.x), height);
         return;
     }
-    for (const Rectangle& part : painter->presentPart(area, height, painter->get_painted())) {
+    for (const Rectangle& part : painter->presentPart(area, size, painter->get_painted())) {
         copySubBuffer(display, this->drawable, static_cast<int>(part.x), static_cast<int>(part.y),
                       static_cast<int>(part.width), static_cast<int>(part.height));
     }

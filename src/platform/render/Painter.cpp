@@ -51,6 +51,12 @@ void main() {
     result = texelFetch(picture, pixel, 0) * texelFetch(mask, pixel, 0).a;
 })";
 
+constexpr const char* FILL_FRAGMENTS = R"(#version 300 es
+precision highp float;
+uniform vec4 fill;
+out vec4 result;
+void main() { result = fill; })";
+
 constexpr GLenum CONTEXT_LOST = 0x0507;
 /// Steps with more quads than this are drawn without first asking whether they show anything where they are drawn.
 constexpr size_t MOST_QUADS_LOOKED_AT = 16;
@@ -76,10 +82,13 @@ bool showsNothing(const DrawList::Step& step, const Rectangle& area) {
 Painter::Painter()
     : plainProgram(makeProgram(QUAD_VERTICES, PLAIN_FRAGMENTS)),
       texturedProgram(makeProgram(QUAD_VERTICES, TEXTURED_FRAGMENTS)),
-      maskProgram(makeProgram(COVERING_VERTICES, MASK_FRAGMENTS)) {
+      maskProgram(makeProgram(COVERING_VERTICES, MASK_FRAGMENTS)),
+      fillProgram(makeProgram(COVERING_VERTICES, FILL_FRAGMENTS)),
+      presentProgram(makeProgram(QUAD_VERTICES, TEXTURED_FRAGMENTS)) {
     glUseProgram(maskProgram);
     glUniform1i(glGetUniformLocation(maskProgram, "mask"), 1);
 
+    glGenVertexArrays(1, &bareVertexArray);
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
@@ -95,6 +104,11 @@ Painter::Painter()
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    glGenSamplers(1, &pixelSampler);
+    glSamplerParameteri(pixelSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(pixelSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(pixelSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(pixelSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 Painter::~Painter() {
@@ -103,7 +117,9 @@ Painter::~Painter() {
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
-    for (const GLuint program : {plainProgram, texturedProgram, maskProgram}) {
+    glDeleteVertexArrays(1, &bareVertexArray);
+    glDeleteSamplers(1, &pixelSampler);
+    for (const GLuint program : {plainProgram, texturedProgram, maskProgram, fillProgram, presentProgram}) {
         glDeleteProgram(program);
     }
 }
@@ -162,14 +178,43 @@ void Painter::drawInto(size_t layer) {
     glBindFramebuffer(GL_FRAMEBUFFER, layers[layer].framebuffer);
 }
 
-void Painter::beginLayer(size_t layer) {
+void Painter::beginLayer(size_t layer, const Rectangle& area) {
     drawInto(layer);
-    glClearColor(0, 0, 0, layer == 0 ? 1 : 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    clearArea(area, layer == 0 ? 1 : 0);
+}
+
+void Painter::clearArea(const Rectangle& area, float alpha) {
+    if (area.holds(Rectangle(0, 0, canvasWidth, canvasHeight))) {
+        glClearColor(0, 0, 0, alpha);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    // The software rasteriser clears a scissored part by way of a draw of its own, which costs it a change of all
+    // its state; an unblended triangle over the scissor writes the same pixels.
+    glUseProgram(fillProgram);
+    glUniform4f(glGetUniformLocation(fillProgram, "fill"), 0, 0, 0, alpha);
+    glBindVertexArray(bareVertexArray);
+    glDisable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_BLEND);
+    glBindVertexArray(vertexArray);
 }
 
 void Painter::scissor(const Rectangle& area) const {
     glScissor(whole(area.x), whole(area.y), whole(area.right()) - whole(area.x), whole(area.bottom()) - whole(area.y));
+}
+
+void Painter::indexQuads(size_t quads) {
+    if (quads <= indexedQuads) {
+        return;
+    }
+    indexedQuads = quads * 2;
+    std::vector<GLuint> indices;
+    for (GLuint first = 0; first < indexedQuads * 4; first += 4) {
+        indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 void Painter::sendVertices(const DrawList& list) {
@@ -177,15 +222,7 @@ void Painter::sendVertices(const DrawList& list) {
     for (const DrawList::Step& step : list.get_steps()) {
         quads += step.quads.size();
     }
-    if (quads > indexedQuads) {
-        indexedQuads = quads * 2;
-        std::vector<GLuint> indices;
-        for (GLuint first = 0; first < indexedQuads * 4; first += 4) {
-            indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
-        }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
-                     GL_STATIC_DRAW);
-    }
+    indexQuads(quads);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * sizeof(QuadCorners)), nullptr, GL_STREAM_DRAW);
     GLintptr offset = 0;
     for (const DrawList::Step& step : list.get_steps()) {
@@ -196,6 +233,9 @@ void Painter::sendVertices(const DrawList& list) {
 }
 
 void Painter::beginCanvas(const DrawList& list, int width, int height) {
+    // Another painter may share the context.
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     textures.sweep();
     resize(width, height);
     sendVertices(list);
@@ -287,8 +327,7 @@ void Painter::fillBase(Base base, const Rectangle& area) {
         glBlitFramebuffer(whole(area.x), whole(area.y), whole(area.right()), whole(area.bottom()), whole(area.x),
                           whole(area.y), whole(area.right()), whole(area.bottom()), GL_COLOR_BUFFER_BIT, GL_NEAREST);
     } else {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        clearArea(area, 1);
     }
 }
 
@@ -322,6 +361,9 @@ void Painter::drawSteps(const DrawList& list, const Rectangle& limit, const Star
             if (step.buffer != nullptr) {
                 textures.bind(*step.buffer);
             }
+            if (step.pixelForPixel) {
+                glBindSampler(0, pixelSampler);
+            }
             // Over opaque pixels blending gives the source as it is.
             const bool unblended = start.unblended && index == start.step;
             if (unblended) {
@@ -332,12 +374,15 @@ void Painter::drawSteps(const DrawList& list, const Rectangle& limit, const Star
             if (unblended) {
                 glEnable(GL_BLEND);
             }
+            if (step.pixelForPixel) {
+                glBindSampler(0, 0);
+            }
             firstQuad += step.quads.size();
             break;
         }
         case DrawList::Action::BEGIN_MASK:
         case DrawList::Action::BEGIN_MASKED:
-            beginLayer(++layer);
+            beginLayer(++layer, area);
             break;
         case DrawList::Action::END_MASKED:
             layMasked(layer);
@@ -391,9 +436,11 @@ Rectangle Painter::windowArea(const Rectangle& part, const Rectangle& area, int 
         .intersected(shown);
 }
 
-std::span<const Rectangle> Painter::presentPart(const Rectangle& area, int windowHeight,
+std::span<const Rectangle> Painter::presentPart(const Rectangle& area, Point windowSize,
                                                 std::span<const Rectangle> parts) {
+    const int windowHeight = static_cast<int>(windowSize.y);
     presented.clear();
+    presentedQuads.clear();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, layers.at(0).framebuffer);
     const bool oneToOne =
@@ -405,13 +452,14 @@ std::span<const Rectangle> Painter::presentPart(const Rectangle& area, int windo
         }
         presented.push_back(inWindow);
         if (oneToOne) {
-            // Copied pixel for pixel, as the whole canvas is.
-            const GLint x = whole(inWindow.x) - whole(area.x);
-            const GLint y = canvasHeight - (whole(inWindow.y) - (windowHeight - whole(area.bottom())));
-            const GLint width = whole(inWindow.width);
-            const GLint height = whole(inWindow.height);
-            glBlitFramebuffer(x, y, x + width, y - height, whole(inWindow.x), whole(inWindow.y),
-                              whole(inWindow.right()), whole(inWindow.bottom()), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            // Copied pixel for pixel, as the whole canvas is, the picture turned over: each part's lowest row in the
+            // window is its highest on the canvas.
+            const double x = whole(inWindow.x) - whole(area.x);
+            const double y = canvasHeight - (whole(inWindow.y) - (windowHeight - whole(area.bottom())));
+            const QuadCorners corners =
+                makeQuad(inWindow, {x / canvasWidth, y / canvasHeight, inWindow.width / canvasWidth,
+                                    -inWindow.height / canvasHeight});
+            presentedQuads.push_back(corners);
             continue;
         }
         glEnable(GL_SCISSOR_TEST);
@@ -420,7 +468,32 @@ std::span<const Rectangle> Painter::presentPart(const Rectangle& area, int windo
                           whole(area.right()), windowHeight - whole(area.bottom()), GL_COLOR_BUFFER_BIT, GL_LINEAR);
         glDisable(GL_SCISSOR_TEST);
     }
+    drawPresented(windowSize);
     return presented;
+}
+
+void Painter::drawPresented(Point windowSize) {
+    if (presentedQuads.empty()) {
+        return;
+    }
+    // One draw for all the parts: each blit would cost the software rasteriser a change of all its state.
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    indexQuads(presentedQuads.size());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(presentedQuads).size_bytes()),
+                 presentedQuads.data(), GL_STREAM_DRAW);
+    glViewport(0, 0, static_cast<GLsizei>(windowSize.x), static_cast<GLsizei>(windowSize.y));
+    glUseProgram(presentProgram);
+    glUniform2f(glGetUniformLocation(presentProgram, "canvas"), static_cast<float>(windowSize.x),
+                static_cast<float>(windowSize.y));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, layers.at(0).texture);
+    glBindSampler(0, pixelSampler);
+    glDisable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(presentedQuads.size() * INDICES_PER_QUAD), GL_UNSIGNED_INT,
+                   bufferOffset(0));
+    glEnable(GL_BLEND);
+    glBindSampler(0, 0);
 }
 
 Picture Painter::read() const {

@@ -39,7 +39,7 @@ public:
     void present(const Rectangle& area, int windowHeight) const;
     /// Scales only these rectangles of the canvas into the same rectangle of the window as `present` does, which
     /// must have been shown before, and gives the rectangles of the window that changed.
-    std::span<const Rectangle> presentPart(const Rectangle& area, int windowHeight, std::span<const Rectangle> parts);
+    std::span<const Rectangle> presentPart(const Rectangle& area, Point windowSize, std::span<const Rectangle> parts);
     Picture read() const;
 
     /// Waits until everything asked for has been drawn.
@@ -76,7 +76,11 @@ private:
     void drawSteps(const DrawList& list, const Rectangle& limit, const Start& start);
     void freeLayers();
     void drawInto(size_t layer);
-    void beginLayer(size_t layer);
+    void beginLayer(size_t layer, const Rectangle& area);
+    /// Clears the area of the layer drawn into, the scissor set to it, to black of that alpha.
+    void clearArea(const Rectangle& area, float alpha);
+    void indexQuads(size_t quads);
+    void drawPresented(Point windowSize);
     void scissor(const Rectangle& area) const;
     Rectangle windowArea(const Rectangle& part, const Rectangle& area, int windowHeight) const;
     void sendVertices(const DrawList& list);
@@ -86,6 +90,8 @@ private:
     Damage damage;
     Base lastBase = Base::BLACK;
     std::vector<Rectangle> presented;
+    /// The parts shown pixel for pixel, as quads of the window that show the canvas.
+    std::vector<QuadCorners> presentedQuads;
     std::vector<Layer> layers;
     /// A copy of the canvas, of the canvas's size; none while nothing is kept.
     Layer kept;
@@ -94,7 +100,13 @@ private:
     unsigned plainProgram;
     unsigned texturedProgram;
     unsigned maskProgram;
+    unsigned fillProgram;
+    unsigned presentProgram;
+    /// Samples the nearest texel, for steps that show their textures pixel for pixel: the same picture, drawn quicker.
+    unsigned pixelSampler = 0;
     unsigned vertexArray = 0;
+    /// For triangles made in the vertex shader, with no vertices to read.
+    unsigned bareVertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     size_t indexedQuads = 0;
