@@ -43,9 +43,9 @@ constexpr double SETTLE_S = 1;
 constexpr double MEASURE_S = 4;
 constexpr double ENTERING_S = 5;
 constexpr double ON_THE_FIELD_S = 20;
-/// From the end of loading until the title's movie has played its lead-in, which it draws once, and is in its loop:
-/// the logo shows for up to two seconds, then 80 frames at 30 a second.
-constexpr double TO_THE_LOOP_S = 5;
+/// From the end of loading until the title's movie has drawn each of its frames once, which it then keeps: the logo
+/// shows for up to two seconds, then the lead-in and the first pass of the loop, 120 frames at 30 a second.
+constexpr double TO_THE_LOOP_S = 6.5;
 constexpr int BARE_FRAMES = 30;
 constexpr double SCREEN_WIDTH = 720;
 constexpr double SCREEN_HEIGHT = 1280;

@@ -59,7 +59,8 @@ public:
         Rectangle bounds;
         std::vector<QuadCorners> quads;
         /// Every quad shows its texture's pixels one to one on whole pixels of the target, so that each pixel
-        /// samples the middle of one texel, and filtering between texels cannot change what it draws.
+        /// samples the middle of one texel, within a thousandth of a texel, and filtering between texels cannot
+        /// change what it draws.
         bool pixelForPixel = false;
     };
 

@@ -42,6 +42,13 @@ const std::vector<Placing>& placings() {
         {"moved by half a pixel", {0, 0, SIDE, SIDE}, {0, 0, 1, 1}, Matrix::translation(10.5, 20), false},
         {"a part between texels", {0, 0, 32, 16}, {0.5 / SIDE, 0.5, 0.5, 0.25}, Matrix::translation(100, 7), false},
         {"scaled", {0, 0, SIDE, SIDE}, {0, 0, 1, 1}, Matrix::scaling(1.5, 1.5).then(Matrix::translation(3, 4)), false},
+        {"stretched across only", {0, 0, SIDE, SIDE}, {0, 0, 1, 1}, Matrix::scaling(1.5, 1), false},
+        {"a part half a texel down",
+         {0, 0, 32, 16},
+         {0.25, 0.5 + 0.5 / SIDE, 0.5, 0.25},
+         Matrix::translation(9, 7),
+         false},
+        {"a part a texel short", {0, 0, 32, 16}, {0.25, 0.5, 31.0 / SIDE, 0.25}, Matrix::translation(9, 7), false},
         {"turned", {0, 0, SIDE, SIDE}, {0, 0, 1, 1}, Matrix::rotation(0.2).then(Matrix::translation(60, 10)), false},
         {"turned over", {0, 0, SIDE, SIDE}, {0, 1, 1, -1}, Matrix::translation(10, 20), false},
     };
