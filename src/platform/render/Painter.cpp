@@ -356,30 +356,11 @@ void Painter::drawSteps(const DrawList& list, const Rectangle& limit, const Star
         }
         scissor(area);
         switch (step.action) {
-        case DrawList::Action::DRAW: {
-            glUseProgram(step.buffer != nullptr ? texturedProgram : plainProgram);
-            if (step.buffer != nullptr) {
-                textures.bind(*step.buffer);
-            }
-            if (step.pixelForPixel) {
-                glBindSampler(0, pixelSampler);
-            }
+        case DrawList::Action::DRAW:
             // Over opaque pixels blending gives the source as it is.
-            const bool unblended = start.unblended && index == start.step;
-            if (unblended) {
-                glDisable(GL_BLEND);
-            }
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(step.quads.size() * INDICES_PER_QUAD), GL_UNSIGNED_INT,
-                           bufferOffset(firstQuad * INDICES_PER_QUAD * sizeof(GLuint)));
-            if (unblended) {
-                glEnable(GL_BLEND);
-            }
-            if (step.pixelForPixel) {
-                glBindSampler(0, 0);
-            }
+            drawStep(step, firstQuad, start.unblended && index == start.step);
             firstQuad += step.quads.size();
             break;
-        }
         case DrawList::Action::BEGIN_MASK:
         case DrawList::Action::BEGIN_MASKED:
             beginLayer(++layer, area);
@@ -391,6 +372,27 @@ void Painter::drawSteps(const DrawList& list, const Rectangle& limit, const Star
         }
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void Painter::drawStep(const DrawList::Step& step, size_t firstQuad, bool unblended) {
+    glUseProgram(step.buffer != nullptr ? texturedProgram : plainProgram);
+    if (step.buffer != nullptr) {
+        textures.bind(*step.buffer);
+    }
+    if (step.pixelForPixel) {
+        glBindSampler(0, pixelSampler);
+    }
+    if (unblended) {
+        glDisable(GL_BLEND);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(step.quads.size() * INDICES_PER_QUAD), GL_UNSIGNED_INT,
+                   bufferOffset(firstQuad * INDICES_PER_QUAD * sizeof(GLuint)));
+    if (unblended) {
+        glEnable(GL_BLEND);
+    }
+    if (step.pixelForPixel) {
+        glBindSampler(0, 0);
+    }
 }
 
 void Painter::layMasked(size_t maskedLayer) {

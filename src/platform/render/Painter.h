@@ -74,6 +74,8 @@ private:
     static Start startOver(const DrawList& list, const Rectangle& area);
     void fillBase(Base base, const Rectangle& area);
     void drawSteps(const DrawList& list, const Rectangle& limit, const Start& start);
+    /// Draws one step's quads, which begin at `firstQuad` in the vertices sent.
+    void drawStep(const DrawList::Step& step, size_t firstQuad, bool unblended);
     void freeLayers();
     void drawInto(size_t layer);
     void beginLayer(size_t layer, const Rectangle& area);
