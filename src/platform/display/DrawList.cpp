@@ -58,24 +58,6 @@ Rectangle place(QuadCorners& quad, const DrawState& state) {
     return extent.rectangle();
 }
 
-/// Whether the quad lays its texture's pixels one to one on whole pixels of the target, upright and unturned.
-bool isPixelForPixel(const PixelBuffer& buffer, const QuadCorners& quad) {
-    // Texture coordinates are fractions of the buffer held in single floats.
-    constexpr double CLOSE = 1.0 / 1024;
-    const auto [topLeft, topRight, bottomLeft, bottomRight] = quad;
-    const auto whole = [](double value) { return value == std::floor(value); };
-    const auto nearlyWhole = [](double value) { return std::abs(value - std::round(value)) < CLOSE; };
-    const double width = buffer.width;
-    const double height = buffer.height;
-    return topLeft.y == topRight.y && bottomLeft.y == bottomRight.y && topLeft.x == bottomLeft.x &&
-           topRight.x == bottomRight.x && topLeft.v == topRight.v && bottomLeft.v == bottomRight.v &&
-           topLeft.u == bottomLeft.u && topRight.u == bottomRight.u && whole(topLeft.x) && whole(topLeft.y) &&
-           whole(bottomRight.x) && whole(bottomRight.y) && nearlyWhole(topLeft.u * width) &&
-           nearlyWhole(topLeft.v * height) && bottomRight.x > topLeft.x && bottomRight.y > topLeft.y &&
-           std::abs((bottomRight.x - topLeft.x) - (bottomRight.u - topLeft.u) * width) < CLOSE &&
-           std::abs((bottomRight.y - topLeft.y) - (bottomRight.v - topLeft.v) * height) < CLOSE;
-}
-
 /// The pixels of the buffer that the quad can sample where it meets `area`, as each of its triangles interpolates
 /// its corners' texture coordinates; empty where it does not meet the area.
 Rectangle sampledPixels(const PixelBuffer& buffer, const QuadCorners& quad, const Rectangle& area) {
@@ -214,6 +196,23 @@ bool hidesArea(const PixelBuffer* buffer, const QuadCorners& quad, const Rectang
            std::min(topLeft.x, topRight.x) <= area.x && std::max(topLeft.x, topRight.x) >= area.right() &&
            std::min(topLeft.y, bottomLeft.y) <= area.y && std::max(topLeft.y, bottomLeft.y) >= area.bottom() &&
            (buffer == nullptr || buffer->coverOf(sampledPixels(*buffer, quad, area)) == TileCover::Kind::OPAQUE);
+}
+
+bool isPixelForPixel(const PixelBuffer& buffer, const QuadCorners& quad) {
+    // Texture coordinates are fractions of the buffer held in single floats.
+    constexpr double CLOSE = 1.0 / 1024;
+    const auto [topLeft, topRight, bottomLeft, bottomRight] = quad;
+    const auto whole = [](double value) { return value == std::floor(value); };
+    const auto nearlyWhole = [](double value) { return std::abs(value - std::round(value)) < CLOSE; };
+    const double width = buffer.width;
+    const double height = buffer.height;
+    return topLeft.y == topRight.y && bottomLeft.y == bottomRight.y && topLeft.x == bottomLeft.x &&
+           topRight.x == bottomRight.x && topLeft.v == topRight.v && bottomLeft.v == bottomRight.v &&
+           topLeft.u == bottomLeft.u && topRight.u == bottomRight.u && whole(topLeft.x) && whole(topLeft.y) &&
+           whole(bottomRight.x) && whole(bottomRight.y) && nearlyWhole(topLeft.u * width) &&
+           nearlyWhole(topLeft.v * height) && bottomRight.x > topLeft.x && bottomRight.y > topLeft.y &&
+           std::abs((bottomRight.x - topLeft.x) - (bottomRight.u - topLeft.u) * width) < CLOSE &&
+           std::abs((bottomRight.y - topLeft.y) - (bottomRight.v - topLeft.v) * height) < CLOSE;
 }
 
 bool isClearOver(const PixelBuffer& buffer, const QuadCorners& quad, const Rectangle& area) {

@@ -28,6 +28,9 @@ Rectangle boundsOf(const QuadCorners& quad);
 bool hidesArea(const PixelBuffer* buffer, const QuadCorners& quad, const Rectangle& area);
 /// Whether the quad shows only clear tiles of its buffer where it meets `area`, and so paints nothing there.
 bool isClearOver(const PixelBuffer& buffer, const QuadCorners& quad, const Rectangle& area);
+/// Whether the quad lays its texture's pixels one to one on whole pixels of the target, upright and unturned, so that
+/// each pixel samples the middle of one texel, within a thousandth of a texel.
+bool isPixelForPixel(const PixelBuffer& buffer, const QuadCorners& quad);
 
 /// What an object inherits from its ancestors when it is drawn.
 struct DrawState {

@@ -19,8 +19,6 @@ constexpr double MOST_CHANGED_SHARE = 0.6;
 /// no less than a tile, so two rectangles that are nearly one are painted as one.
 constexpr double PASS_PIXELS_A_UNIT = 8;
 constexpr double LEAST_PASS_PIXELS = 64.0 * 64;
-/// How close to a whole pixel counts as one.
-constexpr double NEAR = 1e-3;
 /// The most units of a list that are asked whether they hide what changed under them.
 constexpr size_t MOST_HIDERS = 16;
 
@@ -64,32 +62,17 @@ bool mayHide(const PixelBuffer* buffer, const QuadCorners& quad, const Rectangle
            (buffer == nullptr || (!buffer->cover.kinds.empty() && buffer->cover.version == buffer->version));
 }
 
-bool isWhole(double value) {
-    return std::abs(value - std::round(value)) < NEAR;
-}
-
-/// Whether the quad shows its texture upright, one texel to a pixel, in one colour, with texel centres on pixel
-/// centres; then a texel of the frame decides its pixel alone, and where the animation's first pixel lies on the
-/// target.
+/// Whether the quad shows its texture pixel for pixel in one colour; then a texel of the frame decides its pixel alone,
+/// and where the animation's first pixel lies on the target.
 std::optional<Point> oneToOne(const QuadCorners& quad, const PixelBuffer& buffer, const TilePrints& tiles) {
-    const auto& [topLeft, topRight, bottomLeft, bottomRight] = quad;
-    const bool upright = topLeft.y == topRight.y && topLeft.x == bottomLeft.x && bottomLeft.y == bottomRight.y &&
-                         topRight.x == bottomRight.x && topLeft.v == topRight.v && topLeft.u == bottomLeft.u;
     const bool oneColour =
         std::ranges::all_of(quad, [&quad](const Vertex& corner) { return corner.color == quad[0].color; });
-    if (!upright || !oneColour) {
+    if (!oneColour || !isPixelForPixel(buffer, quad)) {
         return std::nullopt;
     }
-    const double texelsAcross = (topRight.u - topLeft.u) * buffer.width;
-    const double texelsDown = (bottomLeft.v - topLeft.v) * buffer.height;
-    const double left = topLeft.x - topLeft.u * buffer.width - tiles.left;
-    const double top = topLeft.y - topLeft.v * buffer.height - tiles.top;
-    if (std::abs(topRight.x - topLeft.x - texelsAcross) > NEAR ||
-        std::abs(bottomLeft.y - topLeft.y - texelsDown) > NEAR || texelsAcross <= 0 || texelsDown <= 0 ||
-        !isWhole(left) || !isWhole(top)) {
-        return std::nullopt;
-    }
-    return Point(std::round(left), std::round(top));
+    const Vertex& topLeft = quad[0];
+    return Point(std::round(topLeft.x - topLeft.u * buffer.width - tiles.left),
+                 std::round(topLeft.y - topLeft.v * buffer.height - tiles.top));
 }
 
 } // namespace
