@@ -391,7 +391,7 @@ TEST_F(FieldFlowTest, TheNextStageKeepsNothingOfTheLastOne) {
     EXPECT_EQ(GameConfig::gameLogic->playerNowNode, nodes.nodeById(1));
 }
 
-// The background's texture keeps no copy of the stage's file, and reads it again for a new context.
+// Neither the background's texture nor the atlases' keep a copy of their files; a new context reads them again.
 TEST_F(FieldFlowTest, TheStageLooksTheSameAfterALostContext) {
     const std::string account = accounts.finishedTutorial();
     accounts.putOnStage(account, 1, 12);

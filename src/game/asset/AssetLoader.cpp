@@ -85,7 +85,9 @@ Bytes readAtlasFile(const std::string& name) {
 }
 
 Ref<AtlasTextureLoader> makeLoader(const std::string& description, const std::string& image) {
-    return make<AtlasTextureLoader>(readAtlasFile(description + "XML.xml"), readAtlasFile(image + "Image.astc"));
+    const std::string texture = image + "Image.astc";
+    return make<AtlasTextureLoader>(readAtlasFile(description + "XML.xml"), readAtlasFile(texture),
+                                    [texture] { return readAtlasFile(texture); });
 }
 
 Ref<BitmapFont> makeFont(const Ref<Texture>& glyphs, const std::string& name) {

@@ -4,16 +4,18 @@
 
 namespace game {
 
-AtlasTextureLoader::AtlasTextureLoader(const Bytes& description, Bytes compressed)
-    : xml(Xml::parse(asText(description))), byte(std::move(compressed)) {}
+AtlasTextureLoader::AtlasTextureLoader(const Bytes& description, Bytes compressed, std::function<Bytes()> reread)
+    : xml(Xml::parse(asText(description))), byte(std::move(compressed)), reread(std::move(reread)) {}
 
 bool AtlasTextureLoader::load(double scale) {
     if (isLoading) {
         return false;
     }
     isLoading = true;
-    // The texture keeps the compressed data from here on, so that it can refill a lost context.
-    texture = Texture::fromCompressed(std::exchange(byte, {}), scale, bind(this, &AtlasTextureLoader::loadComplete));
+    // The compressed data is let go once the graphics processor holds it; the installed file is that data, and a lost
+    // context reads it again.
+    texture = Texture::fromCompressedFile(std::exchange(byte, {}), reread, scale,
+                                          bind(this, &AtlasTextureLoader::loadComplete));
     return true;
 }
 
@@ -31,6 +33,7 @@ void AtlasTextureLoader::dispose() {
     atlas = nullptr;
     texture = nullptr;
     byte = Bytes();
+    reread = nullptr;
 }
 
 } // namespace game

@@ -5,12 +5,15 @@
 #include "platform/base/Value.h"
 #include "platform/display/Texture.h"
 
+#include <sys/mman.h>
+
 #include <rlottie.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <list>
+#include <new>
 #include <span>
 #include <stdexcept>
 
@@ -76,6 +79,39 @@ TilePrints tilesOver(const Rectangle& ink, int size) {
     return tiles;
 }
 
+/// Gives large blocks mappings of their own, so that the kept frames, of many sizes and let go in another order than
+/// they came, leave no holes in the heap between the blocks that come and go with each frame shown.
+template <typename T>
+struct OwnMappings {
+    using value_type = T;
+    static constexpr size_t MAPPED_FROM = 64 * 1024;
+
+    OwnMappings() = default;
+    template <typename U>
+    explicit OwnMappings(const OwnMappings<U>& /*other*/) {}
+
+    T* allocate(size_t count) {
+        const size_t bytes = count * sizeof(T);
+        if (bytes < MAPPED_FROM) {
+            return static_cast<T*>(::operator new(bytes));
+        }
+        void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        return static_cast<T*>(block);
+    }
+    void deallocate(T* block, size_t count) {
+        const size_t bytes = count * sizeof(T);
+        if (bytes < MAPPED_FROM) {
+            ::operator delete(block);
+        } else {
+            ::munmap(block, bytes);
+        }
+    }
+    bool operator==(const OwnMappings& /*other*/) const { return true; }
+};
+
 /// Calls back with each tile's square on the canvas, in the order of the prints.
 template <class Visit>
 void forEachTile(const TilePrints& tiles, Visit visit) {
@@ -84,6 +120,33 @@ void forEachTile(const TilePrints& tiles, Visit visit) {
             visit(Rectangle(column * tiles.size, row * tiles.size, tiles.size, tiles.size));
         }
     }
+}
+
+/// Prints each tile of the canvas, `width` x `height` pixels, into `tiles`, 0 for a clear one, and gives the bytes
+/// that the part of `ink` in the other tiles takes.
+size_t printTiles(TilePrints& tiles, const std::vector<std::uint32_t>& canvas, size_t width, size_t height,
+                  const Rectangle& ink) {
+    tiles.prints.reserve(static_cast<size_t>(tiles.columns) * static_cast<size_t>(tiles.rows));
+    const Rectangle whole(0, 0, static_cast<double>(width), static_cast<double>(height));
+    size_t kept = 0;
+    forEachTile(tiles, [&](const Rectangle& tile) {
+        const Box printed(tile.intersected(whole));
+        std::uint64_t print = 0x9E3779B97F4A7C15U;
+        std::uint32_t any = 0;
+        for (size_t y = printed.top; y < printed.bottom; ++y) {
+            for (const std::uint32_t pixel : std::span(canvas.data() + y * width + printed.left, printed.wide())) {
+                print = (std::rotl(print, 27) ^ pixel) * 0xFF51AFD7ED558CCDU;
+                any |= pixel;
+            }
+        }
+        // A clear tile draws nothing, like a tile that the buffer does not hold.
+        tiles.prints.push_back(any == 0 ? 0 : print | 1);
+        if (any != 0) {
+            const Box inked(tile.intersected(ink));
+            kept += inked.wide() * inked.high() * 4;
+        }
+    });
+    return kept;
 }
 
 } // namespace
@@ -97,7 +160,7 @@ struct ClipData::Player {
 struct ClipData::Drawn {
     Rectangle ink;
     std::shared_ptr<const TilePrints> tiles;
-    Bytes pixels;
+    std::vector<std::uint8_t, OwnMappings<std::uint8_t>> pixels;
     /// Which tiles of the frame's buffer are clear or opaque, for each buffer made of it.
     TileCover cover;
     /// The frame's texture, while anything shows it.
@@ -241,27 +304,17 @@ ClipData::Drawn ClipData::draw(int frame) {
     player->animation->size(width, height);
     const Rectangle& ink = drawn.ink;
     auto tiles = std::make_shared<TilePrints>(tilesOver(ink, TILE));
-    tiles->prints.reserve(static_cast<size_t>(tiles->columns) * static_cast<size_t>(tiles->rows));
     const auto& canvas = cache->canvas;
-    const Rectangle whole(0, 0, static_cast<double>(width), static_cast<double>(height));
+    // The prints come first, so that the kept pixels are made at their size at once: grown tile by tile, they would
+    // leave a trail of ever larger blocks behind them in the heap.
+    drawn.pixels.resize(printTiles(*tiles, canvas, width, height, ink));
+    size_t at = 0;
+    size_t index = 0;
     forEachTile(*tiles, [&](const Rectangle& tile) {
-        const Box printed(tile.intersected(whole));
-        std::uint64_t print = 0x9E3779B97F4A7C15U;
-        std::uint32_t any = 0;
-        for (size_t y = printed.top; y < printed.bottom; ++y) {
-            for (const std::uint32_t pixel : std::span(canvas.data() + y * width + printed.left, printed.wide())) {
-                print = (std::rotl(print, 27) ^ pixel) * 0xFF51AFD7ED558CCDU;
-                any |= pixel;
-            }
-        }
-        // A clear tile draws nothing, like a tile that the buffer does not hold.
-        tiles->prints.push_back(any == 0 ? 0 : print | 1);
-        if (any == 0) {
+        if (tiles->prints[index++] == 0) {
             return;
         }
         const Box kept(tile.intersected(ink));
-        size_t at = drawn.pixels.size();
-        drawn.pixels.resize(at + kept.wide() * kept.high() * 4);
         for (size_t y = kept.top; y < kept.bottom; ++y) {
             for (const std::uint32_t argb : std::span(canvas.data() + y * width + kept.left, kept.wide())) {
                 const std::uint32_t abgr = (argb & 0xFF00FF00) | (argb >> 16 & 0xFF) | (argb & 0xFF) << 16;
@@ -269,7 +322,6 @@ ClipData::Drawn ClipData::draw(int frame) {
             }
         }
     });
-    drawn.pixels.shrink_to_fit();
     drawn.tiles = std::move(tiles);
     // The buffer's own tiles start at the ink's corner, not on the canvas's grid as the prints do.
     const Bytes shown = pixelsOf(drawn);

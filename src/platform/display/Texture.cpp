@@ -74,6 +74,16 @@ void rereadFrom(PixelBuffer& buffer, const std::filesystem::path& path) {
     };
 }
 
+/// With a callback, uploads the pixels on a later turn and then calls it.
+void uploadLater(const Ref<PixelBuffer>& buffer, const Callback<>& onUploaded) {
+    if (onUploaded) {
+        Loop::post(unowned([buffer, onUploaded] {
+            Host::current().upload(*buffer);
+            onUploaded();
+        }));
+    }
+}
+
 /// Maps the tiles that meet `changed`, on a map of the buffer's size.
 void mapTiles(PixelBuffer& buffer, const Rectangle& changed) {
     TileCover& cover = buffer.cover;
@@ -178,16 +188,12 @@ Ref<Texture> Texture::fromPngFile(const std::filesystem::path& path, std::string
 
 Ref<Texture> Texture::fromCompressed(Bytes file, double scale, const Callback<>& onUploaded) {
     const Ref<PixelBuffer> buffer = readAstc(std::move(file));
-    if (onUploaded) {
-        Loop::post(unowned([buffer, onUploaded] {
-            Host::current().upload(*buffer);
-            onUploaded();
-        }));
-    }
+    uploadLater(buffer, onUploaded);
     return whole(buffer, scale, {});
 }
 
-Ref<Texture> Texture::fromCompressedFile(Bytes file, std::function<Bytes()> reread) {
+Ref<Texture> Texture::fromCompressedFile(Bytes file, std::function<Bytes()> reread, double scale,
+                                         const Callback<>& onUploaded) {
     const Ref<PixelBuffer> buffer = readAstc(std::move(file));
     buffer->refill = [reread = std::move(reread), width = buffer->width, height = buffer->height] {
         const Ref<PixelBuffer> again = readAstc(reread());
@@ -196,7 +202,8 @@ Ref<Texture> Texture::fromCompressedFile(Bytes file, std::function<Bytes()> rere
         }
         return std::move(again->data);
     };
-    return whole(buffer, 1, {});
+    uploadLater(buffer, onUploaded);
+    return whole(buffer, scale, {});
 }
 
 Ref<Texture> Texture::region(const Rectangle& points, std::string regionName) const {

@@ -106,7 +106,8 @@ public:
     static Ref<Texture> fromPngFile(const std::filesystem::path& path, std::string name = {});
     /// Like `fromCompressed`, but the pixels are let go once uploaded, and `reread` gives the same file again should a
     /// lost context need them.
-    static Ref<Texture> fromCompressedFile(Bytes file, std::function<Bytes()> reread);
+    static Ref<Texture> fromCompressedFile(Bytes file, std::function<Bytes()> reread, double scale = 1,
+                                           const Callback<>& onUploaded = nullptr);
 
     /// A part of this texture, given in points.
     Ref<Texture> region(const Rectangle& points, std::string regionName = {}) const;

@@ -114,6 +114,29 @@ TEST_F(Pixels, ACompressedTextureUploadsLaterAndSurvivesALostContext) {
     EXPECT_THROW(Texture::fromCompressed(cutOff), std::runtime_error);
 }
 
+TEST_F(Pixels, ACompressedTextureFromAFileUploadsLaterKeepsNoCopyAndIsReadAgainForALostContext) {
+    int reads = 0;
+    const auto texture = Texture::fromCompressedFile(
+        greenAstc(),
+        [&] {
+            ++reads;
+            return greenAstc();
+        },
+        0.5, unowned([&] { log.emplace_back("uploaded"); }));
+    EXPECT_EQ(place(root, make<Image>(texture))->get_width(), 8);
+    host.step();
+    EXPECT_THAT(log, testing::ElementsAre("uploaded"));
+    EXPECT_THAT(host.screenshot().at(6, 6), IsColor(0x00FF00));
+    const PixelBuffer& buffer = *texture->get_buffer();
+    EXPECT_TRUE(buffer.data.empty()) << "let go once the graphics processor has it";
+    EXPECT_EQ(reads, 0);
+
+    host.loseContext();
+    EXPECT_THAT(host.screenshot().at(6, 6), IsColor(0x00FF00));
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(buffer.data.empty());
+}
+
 TEST_F(Pixels, APictureFromAFileIsReadAgainForALostContextRatherThanKept) {
     const ScratchFolder folder;
     const auto path = folder.path / "red.png";
