@@ -176,6 +176,7 @@ class Watcher : public platform::Object {
 public:
     enum class Phase {
         LOADING,
+        ON_THE_TITLE,
         ASLEEP_AT_START,
         WAKING,
         ENTERING,
@@ -196,6 +197,13 @@ public:
         case Phase::LOADING:
             if (GameConfig::splash != nullptr && GameConfig::splash->isLoadingEnd) {
                 launchSeconds = secondsSince(launched);
+                next(Phase::ON_THE_TITLE);
+            }
+            return;
+        case Phase::ON_THE_TITLE:
+            // Nobody falls asleep before the title has shown for minutes, and by then its movie has drawn each of its
+            // frames once.
+            if (inPhase >= TO_THE_LOOP_S) {
                 fallAsleep();
                 next(Phase::ASLEEP_AT_START);
             }

@@ -431,9 +431,9 @@ Rectangle Painter::windowArea(const Rectangle& part, const Rectangle& area, int 
     const auto down = [](double value, int cell) { return std::floor(value / cell) * cell; };
     const auto up = [](double value, int cell) { return std::ceil(value / cell) * cell; };
     const double margin = std::ceil(std::max(xScale, yScale)) + 1;
-    const double x = down(exact.x - margin, Damage::CELL_WIDTH);
+    const double x = down(exact.x - margin, Damage::TILE_WIDTH);
     const double y = down(exact.y - margin, Damage::CELL_HEIGHT);
-    return Rectangle(x, y, up(exact.right() + margin, Damage::CELL_WIDTH) - x,
+    return Rectangle(x, y, up(exact.right() + margin, Damage::TILE_WIDTH) - x,
                      up(exact.bottom() + margin, Damage::CELL_HEIGHT) - y)
         .intersected(shown);
 }
