@@ -41,6 +41,9 @@ using game::GameConfig;
 
 constexpr double SETTLE_S = 1;
 constexpr double MEASURE_S = 4;
+/// Asleep or minimised the game paints a frame a second at most, so that a few more or fewer in the spell would
+/// otherwise weigh much.
+constexpr double RESTING_MEASURE_S = 12;
 constexpr double ENTERING_S = 5;
 constexpr double ON_THE_FIELD_S = 20;
 /// From the end of loading until the title's movie has drawn each of its frames once, which it then keeps: the logo
@@ -291,7 +294,7 @@ private:
         measuring = false;
     }
 
-    /// After a second to settle, the share of a core used over the measuring time; true once that is over.
+    /// After a second to settle, the share of a core used over a spell of resting frames; true once that is over.
     bool measure(double inPhase, double& share) {
         if (inPhase < SETTLE_S) {
             return false;
@@ -303,7 +306,7 @@ private:
             return false;
         }
         const double elapsed = secondsSince(measureStart);
-        if (elapsed < MEASURE_S) {
+        if (elapsed < RESTING_MEASURE_S) {
             return false;
         }
         share = (processorSeconds() - processorAtStart) / elapsed * 100;

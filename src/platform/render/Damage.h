@@ -18,7 +18,7 @@ struct TilePrints;
 class Damage {
 public:
     /// More rectangles than this are merged, the pair that grows least first.
-    static constexpr size_t MOST_RECTANGLES = 12;
+    static constexpr size_t MOST_RECTANGLES = 24;
     /// A software rasteriser may step along a row of a tile of this width from its edge, so that a scissor that cut
     /// one would change the rounding of what it paints.
     static constexpr int TILE_WIDTH = 64;

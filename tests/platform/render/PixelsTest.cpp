@@ -255,7 +255,8 @@ TEST_F(Pixels, DamageBesideAFilteredPictureIsPaintedAsWholeWouldPaintIt) {
     for (int i = 0; i < 64 * 64; ++i) {
         const int x = i % 64;
         const int y = i / 64;
-        buffer->data.insert(buffer->data.end(), {std::uint8_t(x * 53 + y), std::uint8_t(y * 29), std::uint8_t(x * y), 255});
+        buffer->data.insert(buffer->data.end(),
+                            {std::uint8_t(x * 53 + y), std::uint8_t(y * 29), std::uint8_t(x * y), 255});
     }
     const auto speckled = place(root, make<Image>(make<Texture>(buffer, Rectangle(0, 0, 64, 64), 1)), 0.3, 0.6);
     speckled->set_scale(3.07);
