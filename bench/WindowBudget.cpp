@@ -41,6 +41,9 @@ using game::GameConfig;
 
 constexpr double SETTLE_S = 1;
 constexpr double MEASURE_S = 4;
+/// Asleep or minimised the game paints a frame a second at most, so that a few more or fewer in the spell would
+/// otherwise weigh much.
+constexpr double RESTING_MEASURE_S = 12;
 constexpr double ENTERING_S = 5;
 constexpr double ON_THE_FIELD_S = 20;
 /// From the end of loading until the title's movie has drawn each of its frames once, which it then keeps: the logo
@@ -176,6 +179,7 @@ class Watcher : public platform::Object {
 public:
     enum class Phase {
         LOADING,
+        ON_THE_TITLE,
         ASLEEP_AT_START,
         WAKING,
         ENTERING,
@@ -196,6 +200,13 @@ public:
         case Phase::LOADING:
             if (GameConfig::splash != nullptr && GameConfig::splash->isLoadingEnd) {
                 launchSeconds = secondsSince(launched);
+                next(Phase::ON_THE_TITLE);
+            }
+            return;
+        case Phase::ON_THE_TITLE:
+            // Nobody falls asleep before the title has shown for minutes, and by then its movie has drawn each of its
+            // frames once.
+            if (inPhase >= TO_THE_LOOP_S) {
                 fallAsleep();
                 next(Phase::ASLEEP_AT_START);
             }
@@ -283,7 +294,7 @@ private:
         measuring = false;
     }
 
-    /// After a second to settle, the share of a core used over the measuring time; true once that is over.
+    /// After a second to settle, the share of a core used over a spell of resting frames; true once that is over.
     bool measure(double inPhase, double& share) {
         if (inPhase < SETTLE_S) {
             return false;
@@ -295,7 +306,7 @@ private:
             return false;
         }
         const double elapsed = secondsSince(measureStart);
-        if (elapsed < MEASURE_S) {
+        if (elapsed < RESTING_MEASURE_S) {
             return false;
         }
         share = (processorSeconds() - processorAtStart) / elapsed * 100;

@@ -39,6 +39,11 @@ struct MixerAudio::Device {
             started && Mix_OpenAudioDevice(FRAMES_PER_SECOND, AUDIO_S16SYS, SPEAKERS, BUFFER_FRAMES, nullptr, 0) == 0;
         if (!open) {
             Log::warning(std::string("There is no sound: ") + SDL_GetError());
+            // Kept, the subsystem would go on looking for new devices in a thread of its own.
+            if (started) {
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                started = false;
+            }
         }
     }
     Device(const Device&) = delete;

@@ -18,10 +18,9 @@ struct TilePrints;
 class Damage {
 public:
     /// More rectangles than this are merged, the pair that grows least first.
-    static constexpr size_t MOST_RECTANGLES = 12;
-    /// The cells of the target in which damage is gathered. A software rasteriser may step along a row of a tile of
-    /// this width from its edge, so that a scissor that cut one would change the rounding of what it paints.
-    static constexpr int CELL_WIDTH = 64;
+    static constexpr size_t MOST_RECTANGLES = 24;
+    /// The cells of the target in which damage is gathered.
+    static constexpr int CELL_WIDTH = 16;
     static constexpr int CELL_HEIGHT = 8;
 
     /// Compares `list` with the list given the time before, and remembers it for the next time.

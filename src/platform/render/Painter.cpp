@@ -61,6 +61,8 @@ constexpr GLenum CONTEXT_LOST = 0x0507;
 /// Steps with more quads than this are drawn without first asking whether they show anything where they are drawn.
 constexpr size_t MOST_QUADS_LOOKED_AT = 16;
 constexpr size_t INDICES_PER_QUAD = 6;
+/// The width of the software rasteriser's tiles.
+constexpr int TILE_WIDTH = 64;
 
 const void* bufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -431,9 +433,9 @@ Rectangle Painter::windowArea(const Rectangle& part, const Rectangle& area, int 
     const auto down = [](double value, int cell) { return std::floor(value / cell) * cell; };
     const auto up = [](double value, int cell) { return std::ceil(value / cell) * cell; };
     const double margin = std::ceil(std::max(xScale, yScale)) + 1;
-    const double x = down(exact.x - margin, Damage::CELL_WIDTH);
+    const double x = down(exact.x - margin, TILE_WIDTH);
     const double y = down(exact.y - margin, Damage::CELL_HEIGHT);
-    return Rectangle(x, y, up(exact.right() + margin, Damage::CELL_WIDTH) - x,
+    return Rectangle(x, y, up(exact.right() + margin, TILE_WIDTH) - x,
                      up(exact.bottom() + margin, Damage::CELL_HEIGHT) - y)
         .intersected(shown);
 }

@@ -248,6 +248,28 @@ TEST_F(Pixels, PaintingOnlyWhatChangedGivesWhatPaintingWholeGives) {
     }
 }
 
+TEST_F(Pixels, DamageBesideAFilteredPictureIsPaintedAsWholeWouldPaintIt) {
+    // Colours that change from each texel to the next, filtered between them by a scaling that is not whole.
+    const auto buffer = make<PixelBuffer>();
+    buffer->width = buffer->height = 64;
+    for (int i = 0; i < 64 * 64; ++i) {
+        const int x = i % 64;
+        const int y = i / 64;
+        buffer->data.insert(buffer->data.end(),
+                            {std::uint8_t(x * 53 + y), std::uint8_t(y * 29), std::uint8_t(x * y), 255});
+    }
+    const auto speckled = place(root, make<Image>(make<Texture>(buffer, Rectangle(0, 0, 64, 64), 1)), 0.3, 0.6);
+    speckled->set_scale(3.07);
+    const auto mover = place(root, make<Quad>(6, 6, 0xFFFFFF), 17, 30);
+    host.screenshot();
+    for (const double x : {17.0, 33.0, 49.0, 81.0, 97.0, 113.0, 150.0, 161.0}) {
+        mover->moveTo(x, 30 + x / 4);
+        const Picture inPart = host.screenshot();
+        EXPECT_FALSE(host.get_paintedWhole());
+        EXPECT_TRUE(inPart == host.paintWhole()) << "the quad at " << x;
+    }
+}
+
 TEST(KeptCanvas, PaintingOverItGivesWhatPaintingEverythingGives) {
     constexpr int SIDE = 40;
     const auto paintUnder = [](DrawList& list) {
