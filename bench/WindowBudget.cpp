@@ -41,8 +41,8 @@ using game::GameConfig;
 
 constexpr double SETTLE_S = 1;
 constexpr double MEASURE_S = 4;
-/// Asleep or minimised the game paints a frame a second at most, so that a few more or fewer in the spell would
-/// otherwise weigh much.
+/// Asleep or minimised the game wakes only a few times a second, so that a frame more or fewer in a short spell would
+/// weigh much.
 constexpr double RESTING_MEASURE_S = 12;
 constexpr double ENTERING_S = 5;
 constexpr double ON_THE_FIELD_S = 20;

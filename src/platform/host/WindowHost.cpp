@@ -19,9 +19,8 @@ namespace platform {
 namespace {
 
 constexpr double FRAME_MS = 1000.0 / 60;
-/// While the renderer is stopped only the native layer can change, under the mask of sleep or on a system screen: a
-/// frame a second keeps its timers, tweens and answers going, and input is still handled at once.
-constexpr double RESTING_FRAME_MS = 1000;
+/// While nothing moves, a few frames a second keep timers and answers going.
+constexpr double RESTING_FRAME_MS = 200;
 /// Animations skip no more than this after a stall.
 constexpr double LONGEST_STEP_MS = 250;
 
@@ -98,19 +97,15 @@ void WindowHost::run() {
     const TimeSource& time = MachineTime::instance();
     double previous = time.uptime() - FRAME_MS;
     double due = time.uptime();
-    bool rested = false;
     while (!get_hasExited()) {
         waitUntil(due);
         const double now = time.uptime();
         hover(mouseDown ? std::nullopt : pointer);
-        // The wait of a resting frame was planned, not a stall, so animations move on by all of it.
-        const double longest = rested ? RESTING_FRAME_MS + LONGEST_STEP_MS : LONGEST_STEP_MS;
-        runFrame(std::min(now - std::exchange(previous, now), longest) / 1000);
+        runFrame(std::min(now - std::exchange(previous, now), LONGEST_STEP_MS) / 1000);
         if (!get_hasExited() && !window->get_isMinimised()) {
             draw();
         }
-        rested = isResting();
-        due = rested ? now + RESTING_FRAME_MS : std::max(std::min(due, now) + FRAME_MS, now);
+        due = isResting() ? now + RESTING_FRAME_MS : std::max(std::min(due, now) + FRAME_MS, now);
     }
 }
 

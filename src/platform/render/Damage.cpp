@@ -183,6 +183,10 @@ bool Damage::mark(const Rectangle& area, size_t coveredFrom) {
     }
     const bool mayBeHidden = std::ranges::any_of(
         hiders, [&](const Hider& hider) { return hider.unit >= coveredFrom && now[hider.unit].bounds.meets(inside); });
+    // What a later unit hides whole cannot change, whatever cells it touches.
+    if (mayBeHidden && isHidden(inside, coveredFrom)) {
+        return true;
+    }
     // A cell that the area only touches is marked too.
     const int left = std::max(0, static_cast<int>(std::floor(inside.x / CELL_WIDTH)));
     const int top = std::max(0, static_cast<int>(std::floor(inside.y / CELL_HEIGHT)));
