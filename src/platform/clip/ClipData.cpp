@@ -21,7 +21,7 @@ namespace platform {
 
 namespace {
 
-constexpr size_t CACHE_BYTES = 24 << 20;
+constexpr size_t CACHE_BYTES = 16 << 20;
 
 /// The origin is our own addition to the format. It is picked out of the text, which is far too long to parse twice.
 Point originOf(std::string_view source) {

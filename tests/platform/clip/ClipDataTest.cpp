@@ -190,22 +190,22 @@ TEST_F(Frames, AShownFrameGivesItsTextureAgainAndAKeptOneIsNotDrawnAgain) {
 }
 
 /// On a large canvas, frames 1 to 5 fill it, and frames 6 to 20 show only two small squares in opposite corners.
-constexpr std::string_view LARGE = R"({"v":"5.5.2","fr":10,"ip":0,"op":20,"w":1500,"h":1500,"layers":[
-{"ty":4,"ind":1,"ip":0,"op":5,"st":0,"ks":{"p":{"a":0,"k":[750,750]}},"shapes":[
-{"ty":"rc","p":{"a":0,"k":[0,0]},"s":{"a":0,"k":[1500,1500]},"r":{"a":0,"k":0}},
+constexpr std::string_view LARGE = R"({"v":"5.5.2","fr":10,"ip":0,"op":20,"w":1200,"h":1200,"layers":[
+{"ty":4,"ind":1,"ip":0,"op":5,"st":0,"ks":{"p":{"a":0,"k":[600,600]}},"shapes":[
+{"ty":"rc","p":{"a":0,"k":[0,0]},"s":{"a":0,"k":[1200,1200]},"r":{"a":0,"k":0}},
 {"ty":"fl","c":{"a":0,"k":[0,0,1,1]},"o":{"a":0,"k":100}}]},
 {"ty":4,"ind":2,"ip":5,"op":20,"st":0,"ks":{"p":{"a":0,"k":[0,0]}},"shapes":[
 {"ty":"rc","p":{"a":0,"k":[10,10]},"s":{"a":0,"k":[20,20]},"r":{"a":0,"k":0}},
-{"ty":"rc","p":{"a":0,"k":[1490,1490]},"s":{"a":0,"k":[20,20]},"r":{"a":0,"k":0}},
+{"ty":"rc","p":{"a":0,"k":[1190,1190]},"s":{"a":0,"k":[20,20]},"r":{"a":0,"k":0}},
 {"ty":"fl","c":{"a":0,"k":[0,1,0,1]},"o":{"a":0,"k":100}}]}]})";
 
 TEST_F(Frames, TheCacheCountsWhatFramesKeepAndLetsTheOldestGoOverItsBound) {
     const auto large = make<ClipData>(Bytes(LARGE.begin(), LARGE.end()));
     Drawings drawings(*large);
-    // Each of these spans the canvas, nine megabytes at full size, but keeps only the eight tiles that the squares
-    // meet.
+    // Each of these spans the canvas, nearly six megabytes at full size, but keeps only the eight tiles that the
+    // squares meet. Two frames that fill the canvas fit in the cache, a third does not.
     for (int frame = 6; frame <= 20; ++frame) {
-        ASSERT_EQ(large->getFrame(frame).place.width, 1500);
+        ASSERT_EQ(large->getFrame(frame).place.width, 1200);
         EXPECT_TRUE(drawings.drawn(frame));
     }
     EXPECT_FALSE(drawings.drawn(6));
@@ -221,7 +221,7 @@ TEST_F(Frames, TheCacheCountsWhatFramesKeepAndLetsTheOldestGoOverItsBound) {
     EXPECT_TRUE(drawings.drawn(6));
     EXPECT_TRUE(drawings.drawn(2));
     EXPECT_EQ(pixelsOf(shown), pixels);
-    EXPECT_EQ(pixels.size(), size_t{1500} * 1500 * 4);
+    EXPECT_EQ(pixels.size(), size_t{1200} * 1200 * 4);
 }
 
 } // namespace
