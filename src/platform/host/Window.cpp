@@ -253,6 +253,11 @@ void Window::present(const Rectangle& area, Point size) {
 bool Window::show(const DrawList& list, bool overStill) {
     const auto [width, height] = canvasSize();
     const Point drawable = drawableSize();
+    if (copySubBuffer != nullptr && shownSize != Point() && drawable != shownSize) {
+        // The driver gives a back buffer that is never swapped the window's new size only at a swap: until then the
+        // copy of a part beyond the old size fails, and the picture is cut.
+        SDL_GL_SwapWindow(window);
+    }
     chooseCanvas(width, height);
     if (overStill) {
         painter->paintOverKept(list, width, height);

@@ -13,7 +13,8 @@ namespace platform {
 
 namespace {
 
-// Layers hold their top row first, like textures, and the picture is turned over only when it is presented.
+// Layers hold their top row first, like textures. The window's rows come bottom first: the picture is turned over when
+// it is presented, or drawn with the origin at the top when it is painted on the window.
 constexpr const char* QUAD_VERTICES = R"(#version 300 es
 uniform vec2 canvas;
 layout(location = 0) in vec2 position;
@@ -67,6 +68,26 @@ constexpr size_t INDICES_PER_QUAD = 6;
 /// The width of the software rasteriser's tiles.
 constexpr int TILE_WIDTH = 64;
 
+/// Whether the driver can paint into a texture held blue first.
+bool canPaintBlueFirst() {
+    if (!hasExtension("GL_EXT_texture_format_BGRA8888")) {
+        return false;
+    }
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, 1, 1, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+    return complete;
+}
+
 const void* bufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
@@ -90,7 +111,7 @@ Painter::Painter()
       maskProgram(makeProgram(COVERING_VERTICES, MASK_FRAGMENTS)),
       fillProgram(makeProgram(COVERING_VERTICES, FILL_FRAGMENTS)),
       presentProgram(makeProgram(QUAD_VERTICES, TEXTURED_FRAGMENTS)),
-      canPaintOnWindow(canDrawFromTheTop() && hasExtension("GL_EXT_texture_format_BGRA8888")) {
+      canPaintOnWindow(canDrawFromTheTop() && canPaintBlueFirst()) {
     glUseProgram(maskProgram);
     glUniform1i(glGetUniformLocation(maskProgram, "mask"), 1);
 
@@ -147,7 +168,7 @@ void Painter::paintOnWindow(bool into) {
     freeLayers();
     forgetKept();
     damage.forget();
-    drawFromTop(false);
+    setOrigin(false);
 }
 
 void Painter::freeLayers() {
@@ -202,10 +223,10 @@ void Painter::drawInto(size_t layer) {
         layers.push_back(layers.empty() && onWindow ? Layer() : makeLayer(layers.empty()));
     }
     glBindFramebuffer(GL_FRAMEBUFFER, layers[layer].framebuffer);
-    drawFromTop(onWindow && layer == 0);
+    setOrigin(onWindow && layer == 0);
 }
 
-void Painter::drawFromTop(bool top) {
+void Painter::setOrigin(bool top) {
     if (std::exchange(fromTop, top) == top) {
         return;
     }

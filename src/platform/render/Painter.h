@@ -64,9 +64,9 @@ private:
         unsigned framebuffer = 0;
     };
 
-    /// A layer `asWindow` holds its pixels blue first, as a window does, where the driver can paint on the window: the
-    /// software rasteriser rounds some blends otherwise into other orders, and the canvas must give the pixels that
-    /// painting on the window gives. The kept copy is held so too.
+    /// A layer `asWindow` holds its pixels blue first, as a window does, where the driver can paint on the window. The
+    /// software rasteriser rounds some blends differently for pixels held red first, and the canvas must give the
+    /// pixels that painting on the window gives. The kept copy is held so too.
     Layer makeLayer(bool asWindow = false) const;
     void copyCanvas(const Layer& from, const Layer& into) const;
     void resize(int width, int height);
@@ -93,7 +93,7 @@ private:
     void drawInto(size_t layer);
     /// Puts the first row of what is drawn at the top of the target, for the window, or at its bottom, for the
     /// layers, whose first row is the picture's top.
-    void drawFromTop(bool fromTop);
+    void setOrigin(bool fromTop);
     /// An area of the canvas in the rows of a layer, or of the window: left, bottom, right and top.
     std::array<int, 4> inRows(const Rectangle& area, bool ofWindow) const;
     void beginLayer(size_t layer, const Rectangle& area);
