@@ -109,12 +109,15 @@ std::array<double, N> inChild(std::array<double, N> (*measure)()) {
     return figures;
 }
 
-/// The window that the game would open, showing nothing for a while.
+/// The window that the game would open, showing a black screen for a while. Painting anything at all starts the
+/// driver's shader compiler, which every picture needs.
 std::array<double, 1> bareWindow() {
     platform::Window window("bare", 720, 1280);
-    const platform::DrawList nothing;
+    platform::DrawList black;
+    black.reset(platform::Rectangle(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT));
+    black.addRectangle(platform::Rectangle(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT), 0x000000, {});
     for (int frame = 0; frame < BARE_FRAMES; ++frame) {
-        window.show(nothing);
+        window.show(black);
         SDL_PumpEvents();
     }
     return {peakMegabytes()};

@@ -13,6 +13,8 @@ struct HeadlessHost::Graphics {
     OffscreenContext context;
     Painter painter;
     std::unique_ptr<Painter> whole;
+    /// The size of the surface that the painter paints on, if it has one.
+    std::pair<int, int> surface;
 };
 
 HeadlessHost::HeadlessHost(HostSetup hostSetup, VirtualTime& virtualTime, Transport& link, std::uint64_t seed)
@@ -30,6 +32,13 @@ Picture HeadlessHost::screenshot() {
     if (!graphics) {
         graphics = std::make_unique<Graphics>();
     }
+    // As the window does, it paints straight onto a surface of the canvas's size, where the driver can.
+    const std::pair<int, int> size = canvasSize();
+    if (graphics->surface != size && graphics->painter.get_canPaintOnWindow() &&
+        graphics->context.drawOn(size.first, size.second)) {
+        graphics->surface = size;
+    }
+    graphics->painter.paintOnWindow(graphics->surface == size);
     return paintWith(graphics->painter);
 }
 
@@ -48,11 +57,15 @@ Picture HeadlessHost::paintWhole() {
     return paintWith(*graphics->whole);
 }
 
+std::pair<int, int> HeadlessHost::canvasSize() const {
+    const Rectangle canvas =
+        Matrix::scaling(canvasScale, canvasScale).apply(Rectangle(0, 0, get_screenWidth(), get_screenHeight()));
+    return {static_cast<int>(std::lround(canvas.width)), static_cast<int>(std::lround(canvas.height))};
+}
+
 Picture HeadlessHost::paintWith(Painter& painter) {
-    const Matrix toCanvas = Matrix::scaling(canvasScale, canvasScale);
-    const Rectangle canvas = toCanvas.apply(Rectangle(0, 0, get_screenWidth(), get_screenHeight()));
-    painter.paint(buildDrawList(toCanvas), static_cast<int>(std::lround(canvas.width)),
-                  static_cast<int>(std::lround(canvas.height)));
+    const auto [width, height] = canvasSize();
+    painter.paint(buildDrawList(Matrix::scaling(canvasScale, canvasScale)), width, height);
     return painter.read();
 }
 

@@ -43,7 +43,7 @@ public:
     /// The frame as it would be drawn now.
     const DrawList& drawList() { return buildDrawList({}); }
     /// Draws the frame with the real renderer and reads it back. Like a window, the renderer keeps its canvas from
-    /// one picture to the next and paints only what changed.
+    /// one picture to the next and paints only what changed, straight onto a surface of its own where it can.
     Picture screenshot();
     /// Whether the last screenshot painted the whole canvas rather than only what had changed.
     bool get_paintedWhole() const;
@@ -67,6 +67,7 @@ private:
 
     void browse(const std::string& address) override { addresses.push_back(address); }
 
+    std::pair<int, int> canvasSize() const;
     Picture paintWith(Painter& painter);
 
     VirtualTime& time;

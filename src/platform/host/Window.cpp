@@ -200,14 +200,23 @@ std::pair<int, int> Window::canvasSize() const {
     return {static_cast<int>(std::lround(canvas.width)), static_cast<int>(std::lround(canvas.height))};
 }
 
+void Window::chooseCanvas(int width, int height) {
+    // A back buffer that is never swapped keeps the last frame; where it shows the canvas one to one, it can be the
+    // canvas, and then nothing is left to scale into it.
+    painter->paintOnWindow(copySubBuffer != nullptr && painter->get_canPaintOnWindow() &&
+                           drawableSize() == Point(width, height));
+}
+
 void Window::keepStill(const DrawList& list) {
     const auto [width, height] = canvasSize();
+    chooseCanvas(width, height);
     painter->paint(list, width, height);
     painter->keepCanvas();
 }
 
-bool Window::hasStill() const {
+bool Window::hasStill() {
     const auto [width, height] = canvasSize();
+    chooseCanvas(width, height);
     return painter->hasKept(width, height);
 }
 
@@ -244,6 +253,12 @@ void Window::present(const Rectangle& area, Point size) {
 bool Window::show(const DrawList& list, bool overStill) {
     const auto [width, height] = canvasSize();
     const Point drawable = drawableSize();
+    if (copySubBuffer != nullptr && shownSize != Point() && drawable != shownSize) {
+        // The driver gives a back buffer that is never swapped the window's new size only at a swap: until then the
+        // copy of a part beyond the old size fails, and the picture is cut.
+        SDL_GL_SwapWindow(window);
+    }
+    chooseCanvas(width, height);
     if (overStill) {
         painter->paintOverKept(list, width, height);
     } else {

@@ -39,14 +39,16 @@ public:
     void repaintWhole();
     /// Paints a list built for `toCanvas` without showing it, and keeps the picture to paint later lists over.
     void keepStill(const DrawList& list);
-    /// Whether a still picture is kept at the canvas's present size.
-    bool hasStill() const;
+    /// Whether a still picture is kept for the window as it is now.
+    bool hasStill();
     void dropStill();
 
 private:
     void open(const std::string& title);
     void makeContext();
     void findSubBufferCopy();
+    /// Whether the painter paints into its own canvas or straight into the window.
+    void chooseCanvas(int width, int height);
     void present(const Rectangle& area, Point size);
     void close();
     Point drawableSize() const;

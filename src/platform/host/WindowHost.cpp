@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <random>
 
 namespace platform {
@@ -21,6 +22,12 @@ namespace {
 constexpr double FRAME_MS = 1000.0 / 60;
 /// While nothing moves, a few frames a second keep timers and answers going.
 constexpr double RESTING_FRAME_MS = 200;
+/// While the renderer is stopped, only the native layer moves, under the sleep mask or a system screen. Its picture is
+/// painted again once the processor time that the last one took makes up no more than this share of the time since,
+/// and at least as often as the longest rest, so that a count shown for a second is never stepped over; input is
+/// answered at once.
+constexpr double RESTING_SHARE = 1.0 / 150;
+constexpr double LONGEST_REST_MS = 800;
 /// Animations skip no more than this after a stall.
 constexpr double LONGEST_STEP_MS = 250;
 
@@ -65,6 +72,13 @@ private:
 
     double start = milliseconds(std::chrono::steady_clock::now());
 };
+
+/// The processor time of the whole process, its painting threads included.
+double processMilliseconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1000 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
 
 std::string takeText(char* text) {
     const std::unique_ptr<char, void (*)(void*)> held(text, SDL_free);
@@ -131,6 +145,11 @@ void WindowHost::draw() {
     // The picture of a stopped renderer stands still, so it is painted once and kept, and then only the native layer
     // can call for painting, over that picture.
     const bool resting = isResting();
+    const double now = MachineTime::instance().uptime();
+    if (resting && !std::exchange(inputSincePaint, false) && now < nextRest) {
+        return;
+    }
+    const double before = processMilliseconds();
     const Matrix toCanvas = window->toCanvas();
     if (!resting) {
         window->dropStill();
@@ -146,9 +165,12 @@ void WindowHost::draw() {
         shownDigest.reset();
         contextRestored();
     }
+    // The first picture after the renderer stops is painted at once.
+    nextRest = resting ? now + std::min((processMilliseconds() - before) / RESTING_SHARE, LONGEST_REST_MS) : 0;
 }
 
 void WindowHost::handle(const SDL_Event& event) {
+    inputSincePaint = true;
     switch (event.type) {
     case SDL_QUIT:
         return exit();

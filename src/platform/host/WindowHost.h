@@ -58,6 +58,9 @@ private:
     bool activated = true;
     /// Of what the window shows; none when it must be painted again.
     std::optional<size_t> shownDigest;
+    /// While the renderer is stopped, when the picture may be painted again unless input comes first.
+    double nextRest = 0;
+    bool inputSincePaint = false;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -57,7 +58,60 @@ OffscreenContext::OffscreenContext()
 // The display stays initialised for the next context: it belongs to the whole process.
 OffscreenContext::~OffscreenContext() {
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (surface != nullptr) {
+        eglDestroySurface(display, surface);
+    }
     eglDestroyContext(display, context);
+}
+
+bool OffscreenContext::drawOn(int width, int height) {
+    // Eight bits of each colour and none of alpha, as a window on the desktop has.
+    constexpr std::array<EGLint, 13> KIND = {EGL_SURFACE_TYPE,
+                                             EGL_PBUFFER_BIT,
+                                             EGL_RENDERABLE_TYPE,
+                                             EGL_OPENGL_ES3_BIT,
+                                             EGL_RED_SIZE,
+                                             8,
+                                             EGL_GREEN_SIZE,
+                                             8,
+                                             EGL_BLUE_SIZE,
+                                             8,
+                                             EGL_ALPHA_SIZE,
+                                             0,
+                                             EGL_NONE};
+    // The driver lists deeper kinds first, so the one of exactly those depths is looked for.
+    std::array<EGLConfig, 64> configs{};
+    EGLint found = 0;
+    if (eglChooseConfig(display, KIND.data(), configs.data(), configs.size(), &found) == EGL_FALSE) {
+        return false;
+    }
+    const auto depth = [this](EGLConfig config, EGLint attribute) {
+        EGLint value = 0;
+        eglGetConfigAttrib(display, config, attribute, &value);
+        return value;
+    };
+    const auto exact = std::find_if(configs.begin(), configs.begin() + found, [&](EGLConfig config) {
+        return depth(config, EGL_RED_SIZE) == 8 && depth(config, EGL_GREEN_SIZE) == 8 &&
+               depth(config, EGL_BLUE_SIZE) == 8 && depth(config, EGL_ALPHA_SIZE) == 0;
+    });
+    if (exact == configs.begin() + found) {
+        return false;
+    }
+    const EGLConfig config = *exact;
+    const std::array<EGLint, 5> size = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    EGLSurface made = eglCreatePbufferSurface(display, config, size.data());
+    if (made == EGL_NO_SURFACE) {
+        return false;
+    }
+    if (eglMakeCurrent(display, made, made, context) == EGL_FALSE) {
+        eglDestroySurface(display, made);
+        return false;
+    }
+    if (surface != nullptr) {
+        eglDestroySurface(display, surface);
+    }
+    surface = made;
+    return true;
 }
 
 } // namespace platform

@@ -11,9 +11,14 @@ public:
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;
 
+    /// Gives the context a surface of that size to draw on, in place of the one it had, as a window's back buffer
+    /// that is never swapped, which keeps its pixels. False where the driver has none.
+    bool drawOn(int width, int height);
+
 private:
     void* display;
     void* context = nullptr;
+    void* surface = nullptr;
 };
 
 } // namespace platform

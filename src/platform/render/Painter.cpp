@@ -13,7 +13,8 @@ namespace platform {
 
 namespace {
 
-// Layers hold their top row first, like textures, and the picture is turned over only when it is presented.
+// Layers hold their top row first, like textures. The window's rows come bottom first: the picture is turned over when
+// it is presented, or drawn with the origin at the top when it is painted on the window.
 constexpr const char* QUAD_VERTICES = R"(#version 300 es
 uniform vec2 canvas;
 layout(location = 0) in vec2 position;
@@ -45,9 +46,10 @@ constexpr const char* MASK_FRAGMENTS = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture;
 uniform sampler2D mask;
+uniform ivec2 rows;
 out vec4 result;
 void main() {
-    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    ivec2 pixel = ivec2(int(gl_FragCoord.x), rows.x + rows.y * int(gl_FragCoord.y));
     result = texelFetch(picture, pixel, 0) * texelFetch(mask, pixel, 0).a;
 })";
 
@@ -58,11 +60,33 @@ out vec4 result;
 void main() { result = fill; })";
 
 constexpr GLenum CONTEXT_LOST = 0x0507;
+/// Of the texture format extension for pixels held blue first.
+constexpr GLenum GL_BGRA_EXT = 0x80E1;
 /// Steps with more quads than this are drawn without first asking whether they show anything where they are drawn.
 constexpr size_t MOST_QUADS_LOOKED_AT = 16;
 constexpr size_t INDICES_PER_QUAD = 6;
 /// The width of the software rasteriser's tiles.
 constexpr int TILE_WIDTH = 64;
+
+/// Whether the driver can paint into a texture held blue first.
+bool canPaintBlueFirst() {
+    if (!hasExtension("GL_EXT_texture_format_BGRA8888")) {
+        return false;
+    }
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, 1, 1, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+    return complete;
+}
 
 const void* bufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -86,7 +110,8 @@ Painter::Painter()
       texturedProgram(makeProgram(QUAD_VERTICES, TEXTURED_FRAGMENTS)),
       maskProgram(makeProgram(COVERING_VERTICES, MASK_FRAGMENTS)),
       fillProgram(makeProgram(COVERING_VERTICES, FILL_FRAGMENTS)),
-      presentProgram(makeProgram(QUAD_VERTICES, TEXTURED_FRAGMENTS)) {
+      presentProgram(makeProgram(QUAD_VERTICES, TEXTURED_FRAGMENTS)),
+      canPaintOnWindow(canDrawFromTheTop() && canPaintBlueFirst()) {
     glUseProgram(maskProgram);
     glUniform1i(glGetUniformLocation(maskProgram, "mask"), 1);
 
@@ -132,6 +157,20 @@ void Painter::upload(PixelBuffer& buffer) {
     }
 }
 
+void Painter::paintOnWindow(bool into) {
+    if (into && !canPaintOnWindow) {
+        throw std::logic_error("This driver cannot paint on the window.");
+    }
+    if (std::exchange(onWindow, into) == into) {
+        return;
+    }
+    // What either holds is not where the other would look for it.
+    freeLayers();
+    forgetKept();
+    damage.forget();
+    setOrigin(false);
+}
+
 void Painter::freeLayers() {
     for (const Layer& layer : layers) {
         glDeleteFramebuffers(1, &layer.framebuffer);
@@ -155,11 +194,16 @@ void Painter::resize(int width, int height) {
     }
 }
 
-Painter::Layer Painter::makeLayer() const {
+Painter::Layer Painter::makeLayer(bool asWindow) const {
     Layer made;
     glGenTextures(1, &made.texture);
     glBindTexture(GL_TEXTURE_2D, made.texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, canvasWidth, canvasHeight);
+    if (asWindow && canPaintOnWindow) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, canvasWidth, canvasHeight, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                     nullptr);
+    } else {
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, canvasWidth, canvasHeight);
+    }
     glGenFramebuffers(1, &made.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made.texture, 0);
@@ -175,9 +219,28 @@ void Painter::copyCanvas(const Layer& from, const Layer& into) const {
 
 void Painter::drawInto(size_t layer) {
     while (layers.size() <= layer) {
-        layers.push_back(makeLayer());
+        // On the window the canvas is the surface's own framebuffer, which is 0.
+        layers.push_back(layers.empty() && onWindow ? Layer() : makeLayer(layers.empty()));
     }
     glBindFramebuffer(GL_FRAMEBUFFER, layers[layer].framebuffer);
+    setOrigin(onWindow && layer == 0);
+}
+
+void Painter::setOrigin(bool top) {
+    if (std::exchange(fromTop, top) == top) {
+        return;
+    }
+    // Drawn from the top, the window's rows hold what a layer's do, and are rasterised alike.
+    drawFromTheTop(top);
+    scissor(scissored);
+}
+
+std::array<int, 4> Painter::inRows(const Rectangle& area, bool ofWindow) const {
+    const GLint top = whole(area.y);
+    const GLint bottom = whole(area.bottom());
+    // The window's own rows are counted from its bottom, however it is drawn on.
+    return {whole(area.x), ofWindow ? canvasHeight - bottom : top, whole(area.right()),
+            ofWindow ? canvasHeight - top : bottom};
 }
 
 void Painter::beginLayer(size_t layer, const Rectangle& area) {
@@ -202,8 +265,10 @@ void Painter::clearArea(const Rectangle& area, float alpha) {
     glBindVertexArray(vertexArray);
 }
 
-void Painter::scissor(const Rectangle& area) const {
-    glScissor(whole(area.x), whole(area.y), whole(area.right()) - whole(area.x), whole(area.bottom()) - whole(area.y));
+void Painter::scissor(const Rectangle& area) {
+    scissored = area;
+    const auto [left, bottom, right, top] = inRows(area, fromTop);
+    glScissor(left, bottom, right - left, top - bottom);
 }
 
 void Painter::indexQuads(size_t quads) {
@@ -238,6 +303,10 @@ void Painter::beginCanvas(const DrawList& list, int width, int height) {
     // Another painter may share the context.
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    if (canPaintOnWindow) {
+        drawFromTheTop(false);
+        fromTop = false;
+    }
     textures.sweep();
     resize(width, height);
     sendVertices(list);
@@ -255,7 +324,7 @@ void Painter::paint(const DrawList& list, int width, int height) {
 
 void Painter::keepCanvas() {
     if (kept.framebuffer == 0) {
-        kept = makeLayer();
+        kept = makeLayer(true);
     }
     copyCanvas(layers.at(0), kept);
 }
@@ -325,9 +394,10 @@ Painter::Start Painter::startOver(const DrawList& list, const Rectangle& area) {
 
 void Painter::fillBase(Base base, const Rectangle& area) {
     if (base == Base::KEPT) {
+        // The kept copy holds the canvas's rows as the canvas does.
+        const auto [left, bottom, right, top] = inRows(area, fromTop);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
-        glBlitFramebuffer(whole(area.x), whole(area.y), whole(area.right()), whole(area.bottom()), whole(area.x),
-                          whole(area.y), whole(area.right()), whole(area.bottom()), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     } else {
         clearArea(area, 1);
     }
@@ -400,6 +470,7 @@ void Painter::drawStep(const DrawList::Step& step, size_t firstQuad, bool unblen
 void Painter::layMasked(size_t maskedLayer) {
     drawInto(maskedLayer - 2);
     glUseProgram(maskProgram);
+    glUniform2i(glGetUniformLocation(maskProgram, "rows"), fromTop ? canvasHeight - 1 : 0, fromTop ? -1 : 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, layers[maskedLayer - 1].texture);
     glActiveTexture(GL_TEXTURE0);
@@ -408,6 +479,9 @@ void Painter::layMasked(size_t maskedLayer) {
 }
 
 void Painter::present(const Rectangle& area, int windowHeight) const {
+    if (onWindow) {
+        return;
+    }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, layers.at(0).framebuffer);
     glClearColor(0, 0, 0, 1);
@@ -445,6 +519,13 @@ std::span<const Rectangle> Painter::presentPart(const Rectangle& area, Point win
     const int windowHeight = static_cast<int>(windowSize.y);
     presented.clear();
     presentedQuads.clear();
+    if (onWindow) {
+        for (const Rectangle& part : parts) {
+            const auto [left, bottom, right, top] = inRows(part, true);
+            presented.emplace_back(left, bottom, right - left, top - bottom);
+        }
+        return presented;
+    }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, layers.at(0).framebuffer);
     const bool oneToOne =
@@ -501,9 +582,18 @@ void Painter::drawPresented(Point windowSize) {
 }
 
 Picture Painter::read() const {
-    Bytes pixels(static_cast<size_t>(canvasWidth) * canvasHeight * 4);
+    const size_t row = static_cast<size_t>(canvasWidth) * 4;
+    Bytes pixels(row * canvasHeight);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, layers.at(0).framebuffer);
     glReadPixels(0, 0, canvasWidth, canvasHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (onWindow) {
+        // The window's rows come bottom first.
+        for (size_t up = 0, down = pixels.size() - row; up < down; up += row, down -= row) {
+            std::swap_ranges(pixels.begin() + static_cast<ptrdiff_t>(up),
+                             pixels.begin() + static_cast<ptrdiff_t>(up + row),
+                             pixels.begin() + static_cast<ptrdiff_t>(down));
+        }
+    }
     return {canvasWidth, canvasHeight, std::move(pixels)};
 }
 

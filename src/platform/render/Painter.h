@@ -5,6 +5,8 @@
 #include "platform/render/Picture.h"
 #include "platform/render/TextureCache.h"
 
+#include <array>
+
 namespace platform {
 
 /// Turns draw lists into pictures with OpenGL ES 3.0. It needs its context to be current for all its life; after a
@@ -20,6 +22,13 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     void upload(PixelBuffer& buffer);
+    /// Whether the context can paint straight into the framebuffer of the surface that it draws on.
+    bool get_canPaintOnWindow() const { return canPaintOnWindow; }
+    /// Paints into the framebuffer of the surface that the context draws on, in place of a canvas of its own. That
+    /// framebuffer must be of the canvas's size and keep its pixels from one paint to the next, as a window's back
+    /// buffer that is copied to the screen and never swapped does: the picture is then shown with nothing to present.
+    /// A change either way paints the whole canvas the next time and forgets the kept one.
+    void paintOnWindow(bool onWindow);
     /// Paints the list, over black, into a canvas of the given size.
     void paint(const DrawList& list, int width, int height);
     /// Paints the whole canvas the next time, as after a resize or a lost context.
@@ -35,7 +44,8 @@ public:
     /// Paints the list over the kept canvas, which must be of this size, rather than over black.
     void paintOverKept(const DrawList& list, int width, int height);
     void forgetKept();
-    /// Scales the canvas into a rectangle of the window, which is black around it.
+    /// Scales the canvas into a rectangle of the window, which is black around it. On the window, the canvas is already
+    /// there.
     void present(const Rectangle& area, int windowHeight) const;
     /// Scales only these rectangles of the canvas into the same rectangle of the window as `present` does, which
     /// must have been shown before, and gives the rectangles of the window that changed.
@@ -54,7 +64,10 @@ private:
         unsigned framebuffer = 0;
     };
 
-    Layer makeLayer() const;
+    /// A layer `asWindow` holds its pixels blue first, as a window does, where the driver can paint on the window. The
+    /// software rasteriser rounds some blends differently for pixels held red first, and the canvas must give the
+    /// pixels that painting on the window gives. The kept copy is held so too.
+    Layer makeLayer(bool asWindow = false) const;
     void copyCanvas(const Layer& from, const Layer& into) const;
     void resize(int width, int height);
     /// What the canvas holds under the list.
@@ -78,12 +91,17 @@ private:
     void drawStep(const DrawList::Step& step, size_t firstQuad, bool unblended);
     void freeLayers();
     void drawInto(size_t layer);
+    /// Puts the first row of what is drawn at the top of the target, for the window, or at its bottom, for the
+    /// layers, whose first row is the picture's top.
+    void setOrigin(bool fromTop);
+    /// An area of the canvas in the rows of a layer, or of the window: left, bottom, right and top.
+    std::array<int, 4> inRows(const Rectangle& area, bool ofWindow) const;
     void beginLayer(size_t layer, const Rectangle& area);
     /// Clears the area of the layer drawn into, the scissor set to it, to black of that alpha.
     void clearArea(const Rectangle& area, float alpha);
     void indexQuads(size_t quads);
     void drawPresented(Point windowSize);
-    void scissor(const Rectangle& area) const;
+    void scissor(const Rectangle& area);
     Rectangle windowArea(const Rectangle& part, const Rectangle& area, int windowHeight) const;
     void sendVertices(const DrawList& list);
     void layMasked(size_t maskedLayer);
@@ -104,6 +122,12 @@ private:
     unsigned maskProgram;
     unsigned fillProgram;
     unsigned presentProgram;
+    bool canPaintOnWindow;
+    bool onWindow = false;
+    /// Whether what is drawn now has its first row at the top of the target.
+    bool fromTop = false;
+    /// The area of the canvas last scissored to, kept to be set again when the rows turn over.
+    Rectangle scissored;
     /// Samples the nearest texel, for steps that show their textures pixel for pixel: the same picture, drawn quicker.
     unsigned pixelSampler = 0;
     unsigned vertexArray = 0;

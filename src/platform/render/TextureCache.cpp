@@ -59,11 +59,6 @@ bool isSoftwareRenderer() {
     return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
 }
 
-bool hasExtension(std::string_view name) {
-    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return all != nullptr && std::string_view(all).find(name) != std::string_view::npos;
-}
-
 void check(astcenc_error status) {
     if (status != ASTCENC_SUCCESS) {
         throw std::runtime_error(std::string("A texture cannot be decoded: ") + astcenc_get_error_string(status));

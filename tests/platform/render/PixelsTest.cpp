@@ -277,7 +277,8 @@ TEST(KeptCanvas, PaintingOverItGivesWhatPaintingEverythingGives) {
         list.addRectangle(Rectangle(0, 0, 20, SIDE), 0xFF0000, {Matrix(), 0.5});
     };
     const auto paintOver = [](DrawList& list, Color color) {
-        list.addRectangle(Rectangle(10, 0, 20, SIDE), color, {Matrix(), 0.5});
+        // Small and high up, so that only its part is painted again, and rows turned over would be other rows.
+        list.addRectangle(Rectangle(10, 0, 8, 6), color, {Matrix(), 0.5});
         list.addRectangle(Rectangle(0, 10, SIDE, 10), 0x2020FF, {Matrix(), 1, true});
     };
     const auto differences = [](const Picture& one, const Picture& other) {
@@ -289,29 +290,37 @@ TEST(KeptCanvas, PaintingOverItGivesWhatPaintingEverythingGives) {
         }
         return count;
     };
-    const OffscreenContext context;
+    OffscreenContext context;
     Painter painter;
+    // Another painter paints the reference, so that the first paints only what changes from one colour to the next.
+    Painter whole;
     DrawList under;
     under.reset(Rectangle(0, 0, SIDE, SIDE));
     paintUnder(under);
-    EXPECT_THROW(painter.paintOverKept(under, SIDE, SIDE), std::logic_error);
-    painter.paint(under, SIDE, SIDE);
-    painter.keepCanvas();
-    EXPECT_TRUE(painter.hasKept(SIDE, SIDE));
+    // On a surface as on a window, whose rows come bottom first, and on a canvas of its own.
+    ASSERT_TRUE(painter.get_canPaintOnWindow() && context.drawOn(SIDE, SIDE));
+    for (const bool onWindow : {true, false}) {
+        painter.paintOnWindow(onWindow);
+        EXPECT_THROW(painter.paintOverKept(under, SIDE, SIDE), std::logic_error);
+        painter.paint(under, SIDE, SIDE);
+        painter.keepCanvas();
+        EXPECT_TRUE(painter.hasKept(SIDE, SIDE));
 
-    for (const Color color : {0x0000FF, 0xFFFF00}) {
-        DrawList over;
-        over.reset(Rectangle(0, 0, SIDE, SIDE));
-        paintOver(over, color);
-        painter.paintOverKept(over, SIDE, SIDE);
-        const Picture kept = painter.read();
-        DrawList both;
-        both.reset(Rectangle(0, 0, SIDE, SIDE));
-        paintUnder(both);
-        paintOver(both, color);
-        painter.paint(both, SIDE, SIDE);
-        EXPECT_EQ(differences(kept, painter.read()), 0) << "over 0x" << std::hex << color;
-        EXPECT_THAT(kept.at(5, 30), IsColor(0x802000));
+        for (const Color color : {0x0000FF, 0xFFFF00}) {
+            DrawList over;
+            over.reset(Rectangle(0, 0, SIDE, SIDE));
+            paintOver(over, color);
+            painter.paintOverKept(over, SIDE, SIDE);
+            const Picture kept = painter.read();
+            DrawList both;
+            both.reset(Rectangle(0, 0, SIDE, SIDE));
+            paintUnder(both);
+            paintOver(both, color);
+            whole.paint(both, SIDE, SIDE);
+            EXPECT_EQ(differences(kept, whole.read()), 0)
+                << "over 0x" << std::hex << color << " on the window " << onWindow;
+            EXPECT_THAT(kept.at(5, 30), IsColor(0x802000));
+        }
     }
 
     painter.paint(under, SIDE / 2, SIDE / 2);
