@@ -56,14 +56,23 @@ Rgba edged(int x, int y) {
     return x < 16 ? Rgba{60, 0, 0, 128} : opaque(x, y);
 }
 
+/// Clear but for a block in the middle, which is opaque but for its seen-through edge.
+Rgba framed(int x, int y) {
+    if (x < 16 || x >= 48 || y < 16 || y >= 32) {
+        return {0, 0, 0, 0};
+    }
+    return x == 16 || x == 47 || y == 16 || y == 31 ? Rgba{40, 90, 0, 128} : opaque(x, y);
+}
+
 struct Pictures {
     Ref<PixelBuffer> full = bufferOf(WIDTH, HEIGHT, opaque);
     Ref<PixelBuffer> small = bufferOf(64, 48, opaque);
     Ref<PixelBuffer> bands = bufferOf(WIDTH, HEIGHT, banded);
     Ref<PixelBuffer> edge = bufferOf(48, 48, edged);
+    Ref<PixelBuffer> frame = bufferOf(64, 48, framed);
 
     void forgetCovers() {
-        for (PixelBuffer* buffer : {full.get(), small.get(), bands.get(), edge.get()}) {
+        for (PixelBuffer* buffer : {full.get(), small.get(), bands.get(), edge.get(), frame.get()}) {
             buffer->cover = TileCover();
         }
     }
@@ -118,6 +127,9 @@ TEST(TileCover, PaintingOverWhatItKnowsGivesThePixelsOfPaintingEverything) {
         {"seen through", &Pictures::full, ALL, {Matrix(), 0.9}},
         {"masked", &Pictures::full, ALL, {}, WHOLE_TEXTURE, 0xFFFFFF, true},
         {"filtered next to a tile seen through", &Pictures::edge, ALL, {}, Rectangle(16.0 / 48, 0, 32.0 / 48, 1)},
+        // Its block's right and top edges, filtered, lie within the moving quad's damage.
+        {"clear round a filtered block", &Pictures::frame, {37.5, 20.5, 96, 72}, {}},
+        {"clear round a block, mirrored", &Pictures::frame, {37, 20, 96, 72}, {}, Rectangle(1, 1, -1, -1)},
         {"turned",
          &Pictures::full,
          {-40, -40, WIDTH + 80, HEIGHT + 80},
