@@ -280,7 +280,8 @@ Rectangle paintedPart(const PixelBuffer& buffer, const QuadCorners& quad, const 
     const double y1 = along(firstV, topV, bottomV, topLeft.y, bottomLeft.y);
     const double y2 = along(endV, topV, bottomV, topLeft.y, bottomLeft.y);
     const Rectangle painted(std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::abs(x2 - x1) + 2, std::abs(y2 - y1) + 2);
-    return outward(painted.intersected(met));
+    // Edges that the area sets stay as they are, to be rounded as the area's scissor rounds them.
+    return outward(painted).intersected(met);
 }
 
 DrawList::Step& DrawList::stepFor(PixelBuffer* buffer, const Rectangle& bounds) {
