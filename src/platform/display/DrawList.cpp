@@ -58,10 +58,46 @@ Rectangle place(QuadCorners& quad, const DrawState& state) {
     return extent.rectangle();
 }
 
+/// Whether the quad is upright and lays its texture square on it, so that each texture coordinate follows one axis of
+/// the target.
+bool isSquared(const QuadCorners& quad) {
+    const auto [topLeft, topRight, bottomLeft, bottomRight] = quad;
+    return topLeft.x == bottomLeft.x && topRight.x == bottomRight.x && topLeft.y == topRight.y &&
+           bottomLeft.y == bottomRight.y && topLeft.u == bottomLeft.u && topRight.u == bottomRight.u &&
+           topLeft.v == topRight.v && bottomLeft.v == bottomRight.v && topLeft.x != topRight.x &&
+           topLeft.y != bottomLeft.y;
+}
+
+/// Where a coordinate that goes from `fromValue` at `from` to `toValue` at `to` stands at `at`.
+double along(double at, double from, double to, double fromValue, double toValue) {
+    return fromValue + (at - from) / (to - from) * (toValue - fromValue);
+}
+
+/// Linear filtering reads the pixels on both sides of where it samples.
+Rectangle withNeighbours(const Rectangle& sampled) {
+    return {sampled.x - 1, sampled.y - 1, sampled.width + 2, sampled.height + 2};
+}
+
 /// The pixels of the buffer that the quad can sample where it meets `area`, as each of its triangles interpolates
 /// its corners' texture coordinates; empty where it does not meet the area.
 Rectangle sampledPixels(const PixelBuffer& buffer, const QuadCorners& quad, const Rectangle& area) {
     Extent extent;
+    if (isSquared(quad)) {
+        // Each coordinate is highest and lowest at the edges of the part.
+        const Rectangle part = boundsOf(quad).intersected(area);
+        if (part.empty()) {
+            return {};
+        }
+        const auto [topLeft, topRight, bottomLeft, bottomRight] = quad;
+        for (const double x : {part.x, part.right()}) {
+            for (const double y : {part.y, part.bottom()}) {
+                extent.include(
+                    static_cast<float>(along(x, topLeft.x, topRight.x, topLeft.u, topRight.u) * buffer.width),
+                    static_cast<float>(along(y, topLeft.y, bottomLeft.y, topLeft.v, bottomLeft.v) * buffer.height));
+            }
+        }
+        return withNeighbours(extent.rectangle());
+    }
     bool met = false;
     for (const std::array<size_t, 3>& triangle : {std::array<size_t, 3>{0, 1, 2}, std::array<size_t, 3>{1, 3, 2}}) {
         const Vertex& a = quad[triangle[0]];
@@ -78,27 +114,22 @@ Rectangle sampledPixels(const PixelBuffer& buffer, const QuadCorners& quad, cons
         }
         // Over the part, each coordinate is a plane through the triangle's corners, highest and lowest at the
         // part's corners.
-        const auto along = [&](float Vertex::*coordinate) {
+        const auto plane = [&](float Vertex::*coordinate) {
             const double acrossX =
                 ((b.*coordinate - a.*coordinate) * (c.y - a.y) - (c.*coordinate - a.*coordinate) * (b.y - a.y)) / turn;
             const double acrossY =
                 ((c.*coordinate - a.*coordinate) * (b.x - a.x) - (b.*coordinate - a.*coordinate) * (c.x - a.x)) / turn;
             return [=](double x, double y) { return a.*coordinate + acrossX * (x - a.x) + acrossY * (y - a.y); };
         };
-        const auto u = along(&Vertex::u);
-        const auto v = along(&Vertex::v);
+        const auto u = plane(&Vertex::u);
+        const auto v = plane(&Vertex::v);
         for (const auto& [x, y] : {std::pair(part.x, part.y), std::pair(part.right(), part.y),
                                    std::pair(part.x, part.bottom()), std::pair(part.right(), part.bottom())}) {
             extent.include(static_cast<float>(u(x, y) * buffer.width), static_cast<float>(v(x, y) * buffer.height));
         }
         met = true;
     }
-    if (!met) {
-        return {};
-    }
-    // Linear filtering reads the pixels on both sides of where it samples.
-    const Rectangle sampled = extent.rectangle();
-    return {sampled.x - 1, sampled.y - 1, sampled.width + 2, sampled.height + 2};
+    return met ? withNeighbours(extent.rectangle()) : Rectangle();
 }
 
 template <class T>
@@ -215,9 +246,42 @@ bool isPixelForPixel(const PixelBuffer& buffer, const QuadCorners& quad) {
            std::abs((bottomRight.y - topLeft.y) - (bottomRight.v - topLeft.v) * height) < CLOSE;
 }
 
-bool isClearOver(const PixelBuffer& buffer, const QuadCorners& quad, const Rectangle& area) {
+Rectangle paintedPart(const PixelBuffer& buffer, const QuadCorners& quad, const Rectangle& area) {
     const Rectangle sampled = sampledPixels(buffer, quad, area);
-    return sampled.empty() || buffer.coverOf(sampled) == TileCover::Kind::CLEAR;
+    if (sampled.empty()) {
+        return {};
+    }
+    const auto outward = [](const Rectangle& part) {
+        const double left = std::floor(part.x);
+        const double top = std::floor(part.y);
+        return Rectangle(left, top, std::ceil(part.right()) - left, std::ceil(part.bottom()) - top);
+    };
+    const Rectangle met = outward(boundsOf(quad)).intersected(area);
+    const auto [topLeft, topRight, bottomLeft, bottomRight] = quad;
+    const Rectangle tiles = buffer.unclearTiles(sampled);
+    if (tiles.empty()) {
+        return {};
+    }
+    if (!isSquared(quad) || topLeft.u == topRight.u || topLeft.v == bottomLeft.v) {
+        return met;
+    }
+    // A pixel reads the texels on both sides of where it samples; past the buffer's edges, the edge texels.
+    constexpr double FAR = 1e9;
+    const double firstU = tiles.x <= 0 ? -FAR : tiles.x - 1;
+    const double endU = tiles.right() >= buffer.width ? FAR : tiles.right() + 1;
+    const double firstV = tiles.y <= 0 ? -FAR : tiles.y - 1;
+    const double endV = tiles.bottom() >= buffer.height ? FAR : tiles.bottom() + 1;
+    const double leftU = topLeft.u * buffer.width;
+    const double rightU = topRight.u * buffer.width;
+    const double topV = topLeft.v * buffer.height;
+    const double bottomV = bottomLeft.v * buffer.height;
+    const double x1 = along(firstU, leftU, rightU, topLeft.x, topRight.x);
+    const double x2 = along(endU, leftU, rightU, topLeft.x, topRight.x);
+    const double y1 = along(firstV, topV, bottomV, topLeft.y, bottomLeft.y);
+    const double y2 = along(endV, topV, bottomV, topLeft.y, bottomLeft.y);
+    const Rectangle painted(std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::abs(x2 - x1) + 2, std::abs(y2 - y1) + 2);
+    // Edges that the area sets stay as they are, to be rounded as the area's scissor rounds them.
+    return outward(painted).intersected(met);
 }
 
 DrawList::Step& DrawList::stepFor(PixelBuffer* buffer, const Rectangle& bounds) {

@@ -26,8 +26,10 @@ Rectangle boundsOf(const QuadCorners& quad);
 /// Whether the quad is upright, holds all of `area` and paints opaque pixels over it, hiding whatever lies under it
 /// there. A textured quad must show only opaque tiles of its buffer there, with a texel to spare for filtering.
 bool hidesArea(const PixelBuffer* buffer, const QuadCorners& quad, const Rectangle& area);
-/// Whether the quad shows only clear tiles of its buffer where it meets `area`, and so paints nothing there.
-bool isClearOver(const PixelBuffer& buffer, const QuadCorners& quad, const Rectangle& area);
+/// The part of `area` where the quad may paint something: where it samples a tile of its buffer that is not clear,
+/// cut short on whole pixels. Elsewhere it draws clear texels, which change nothing under them. Empty when it shows
+/// only clear tiles there; where it is turned, or maps its texture askew, all that it meets of the area.
+Rectangle paintedPart(const PixelBuffer& buffer, const QuadCorners& quad, const Rectangle& area);
 /// Whether the quad lays its texture's pixels one to one on whole pixels of the target, upright and unturned, so that
 /// each pixel samples the middle of one texel, within a thousandth of a texel.
 bool isPixelForPixel(const PixelBuffer& buffer, const QuadCorners& quad);

@@ -102,6 +102,11 @@ void mapTiles(PixelBuffer& buffer, const Rectangle& changed) {
               {fromRow, after(changed.bottom(), cover.rows)});
 }
 
+/// The tile that holds a pixel; texture coordinates beyond the edges read the edge pixels.
+int tileOf(double at, int pixelCount) {
+    return std::clamp(static_cast<int>(std::floor(at)), 0, pixelCount - 1) / TileCover::SIZE;
+}
+
 } // namespace
 
 void TileCover::reset(int width, int height, unsigned forVersion) {
@@ -154,22 +159,51 @@ TileCover::Kind PixelBuffer::coverOf(const Rectangle& pixels) const {
     if (cover.kinds.empty() || cover.version != version || pixels.empty()) {
         return TileCover::Kind::MIXED;
     }
-    // Texture coordinates beyond the edges read the edge pixels.
-    const auto tile = [](double at, int pixelCount) {
-        return std::clamp(static_cast<int>(std::floor(at)), 0, pixelCount - 1) / TileCover::SIZE;
-    };
-    const int lastColumn = tile(std::ceil(pixels.right()) - 1, width);
-    const int lastRow = tile(std::ceil(pixels.bottom()) - 1, height);
+    const int lastColumn = tileOf(std::ceil(pixels.right()) - 1, width);
+    const int lastRow = tileOf(std::ceil(pixels.bottom()) - 1, height);
     const TileCover::Kind kind =
-        cover.kinds[static_cast<size_t>(tile(pixels.y, height)) * cover.columns + tile(pixels.x, width)];
-    for (int row = tile(pixels.y, height); row <= lastRow && kind != TileCover::Kind::MIXED; ++row) {
-        for (int column = tile(pixels.x, width); column <= lastColumn; ++column) {
+        cover.kinds[static_cast<size_t>(tileOf(pixels.y, height)) * cover.columns + tileOf(pixels.x, width)];
+    for (int row = tileOf(pixels.y, height); row <= lastRow && kind != TileCover::Kind::MIXED; ++row) {
+        for (int column = tileOf(pixels.x, width); column <= lastColumn; ++column) {
             if (cover.kinds[static_cast<size_t>(row) * cover.columns + column] != kind) {
                 return TileCover::Kind::MIXED;
             }
         }
     }
     return kind;
+}
+
+Rectangle PixelBuffer::unclearTiles(const Rectangle& pixels) const {
+    if (pixels.empty()) {
+        return {};
+    }
+    const int firstColumn = tileOf(pixels.x, width);
+    const int firstRow = tileOf(pixels.y, height);
+    const int lastColumn = tileOf(std::ceil(pixels.right()) - 1, width);
+    const int lastRow = tileOf(std::ceil(pixels.bottom()) - 1, height);
+    const auto tiles = [](int first, int last, int firstRow, int lastRow) {
+        return Rectangle(first * TileCover::SIZE, firstRow * TileCover::SIZE, (last + 1 - first) * TileCover::SIZE,
+                         (lastRow + 1 - firstRow) * TileCover::SIZE);
+    };
+    if (cover.kinds.empty() || cover.version != version) {
+        return tiles(firstColumn, lastColumn, firstRow, lastRow);
+    }
+    int left = lastColumn + 1;
+    int right = firstColumn - 1;
+    int top = lastRow + 1;
+    int bottom = firstRow - 1;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const TileCover::Kind* kinds = cover.kinds.data() + static_cast<size_t>(row) * cover.columns;
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (kinds[column] != TileCover::Kind::CLEAR) {
+                left = std::min(left, column);
+                right = std::max(right, column);
+                top = std::min(top, row);
+                bottom = std::max(bottom, row);
+            }
+        }
+    }
+    return left <= right ? tiles(left, right, top, bottom) : Rectangle();
 }
 
 Texture::Texture(const Ref<PixelBuffer>& buffer, const Rectangle& pixels, double pixelsPerPoint, std::string label)

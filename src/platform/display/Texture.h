@@ -85,6 +85,9 @@ public:
     void mapCover(const Rectangle& changed);
     /// What the tiles that hold this rectangle of pixels show together; mixed when they are not known.
     TileCover::Kind coverOf(const Rectangle& pixels) const;
+    /// The smallest run of whole tiles, among those that hold this rectangle of pixels, outside which they are all
+    /// clear; empty when all of them are, and all of them when the tiles are not known.
+    Rectangle unclearTiles(const Rectangle& pixels) const;
     /// Never used twice, unlike the buffer's address.
     const std::uint64_t serial = ++made;
 

@@ -96,11 +96,19 @@ GLint whole(double value) {
     return static_cast<GLint>(std::lround(value));
 }
 
-/// Whether a step of a texture paints nothing in the area, since all that it shows there is clear.
-bool showsNothing(const DrawList::Step& step, const Rectangle& area) {
-    return step.buffer != nullptr && step.quads.size() <= MOST_QUADS_LOOKED_AT &&
-           std::ranges::all_of(step.quads,
-                               [&](const QuadCorners& quad) { return isClearOver(*step.buffer, quad, area); });
+/// The part of the area where a step may paint: where a step of a few quads of a texture shows tiles that are not
+/// clear. Empty when it paints nothing there.
+Rectangle paintedPart(const DrawList::Step& step, const Rectangle& area) {
+    if (step.buffer == nullptr || step.quads.size() > MOST_QUADS_LOOKED_AT || area.empty()) {
+        return area;
+    }
+    Rectangle painted;
+    for (const QuadCorners& quad : step.quads) {
+        if (const Rectangle part = paintedPart(*step.buffer, quad, area); !part.empty()) {
+            painted = painted.empty() ? part : painted.united(part);
+        }
+    }
+    return painted;
 }
 
 } // namespace
@@ -419,10 +427,15 @@ void Painter::drawSteps(const DrawList& list, const Rectangle& limit, const Star
     const std::span<const DrawList::Step> steps = list.get_steps();
     for (size_t index = 0; index < steps.size(); ++index) {
         const DrawList::Step& step = steps[index];
-        const Rectangle area = step.clip.intersected(limit);
+        Rectangle area = step.clip.intersected(limit);
+        // Where a step draws only clear texels it changes nothing; the step that the rectangle starts over must
+        // paint all of it.
+        if (step.action == DrawList::Action::DRAW && !(start.covered && index == start.step)) {
+            area = paintedPart(step, area);
+        }
         // What comes before the start is hidden; a mask group there is whole, so the layers stay in step.
-        if (index < start.step || (step.action == DrawList::Action::DRAW &&
-                                   (area.empty() || !step.bounds.meets(area) || showsNothing(step, area)))) {
+        if (index < start.step ||
+            (step.action == DrawList::Action::DRAW && (area.empty() || !step.bounds.meets(area)))) {
             firstQuad += step.quads.size();
             continue;
         }

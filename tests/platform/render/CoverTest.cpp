@@ -56,14 +56,23 @@ Rgba edged(int x, int y) {
     return x < 16 ? Rgba{60, 0, 0, 128} : opaque(x, y);
 }
 
+/// Clear but for a block in the middle, which is opaque but for its seen-through edge.
+Rgba framed(int x, int y) {
+    if (x < 16 || x >= 48 || y < 16 || y >= 32) {
+        return {0, 0, 0, 0};
+    }
+    return x == 16 || x == 47 || y == 16 || y == 31 ? Rgba{40, 90, 0, 128} : opaque(x, y);
+}
+
 struct Pictures {
     Ref<PixelBuffer> full = bufferOf(WIDTH, HEIGHT, opaque);
     Ref<PixelBuffer> small = bufferOf(64, 48, opaque);
     Ref<PixelBuffer> bands = bufferOf(WIDTH, HEIGHT, banded);
     Ref<PixelBuffer> edge = bufferOf(48, 48, edged);
+    Ref<PixelBuffer> frame = bufferOf(64, 48, framed);
 
     void forgetCovers() {
-        for (PixelBuffer* buffer : {full.get(), small.get(), bands.get(), edge.get()}) {
+        for (PixelBuffer* buffer : {full.get(), small.get(), bands.get(), edge.get(), frame.get()}) {
             buffer->cover = TileCover();
         }
     }
@@ -165,6 +174,67 @@ TEST(TileCover, PaintingOverWhatItKnowsGivesThePixelsOfPaintingEverything) {
         EXPECT_FALSE(unknownHid) << tried.what;
         for (size_t frame = 0; frame < known.size(); ++frame) {
             EXPECT_TRUE(known[frame] == unknown[frame]) << tried.what << ", frame " << frame;
+        }
+    }
+}
+
+/// A step of a few quads is painted only where they show tiles that are not clear; one of more quads than are looked
+/// at is painted whole. The same quad painted both ways, under a clip, with a small quad moving over it, gives the
+/// same pixels.
+TEST(TileCover, AStepCutShortToWhatItShowsPaintsWhatTheWholeStepPaints) {
+    struct Case {
+        const char* what;
+        Ref<PixelBuffer> Pictures::*picture;
+        Rectangle place;
+        Rectangle coordinates = WHOLE_TEXTURE;
+        Rectangle clip = ALL;
+        DrawState state;
+    };
+    // The moving quad's damage lies across the edges of each picture's block of ink.
+    const std::vector<Case> cases = {
+        {"filtered, at half pixels", &Pictures::frame, {37.5, 20.5, 96, 72}},
+        {"mirrored", &Pictures::frame, {37, 20, 96, 72}, Rectangle(1, 1, -1, -1)},
+        {"magnified", &Pictures::frame, {6, -40, 256, 192}},
+        {"mirrored by the matrix",
+         &Pictures::frame,
+         {-130, 20, 96, 72},
+         WHOLE_TEXTURE,
+         ALL,
+         {Matrix::scaling(-1.5, 1)}},
+        {"clamped beyond the buffer", &Pictures::edge, {0, 0, 192, 192}, Rectangle(-1, 0, 2, 1)},
+        {"beside ink in the buffer", &Pictures::frame, {40.5, 30, 97, 64}, Rectangle(48.0 / 64, 0, 16.0 / 64, 1)},
+        {"under a clip that ends within a pixel", &Pictures::full, ALL, WHOLE_TEXTURE, {10.6, 0, 100.8, 60}},
+        {"under a clip that starts within a pixel", &Pictures::full, ALL, WHOLE_TEXTURE, {70.4, 30, 50, 60}},
+    };
+    constexpr size_t MORE_THAN_LOOKED_AT = 16;
+    const auto paint = [](const Case& tried, bool whole) {
+        Pictures pictures;
+        Painter painter;
+        std::vector<Picture> painted;
+        for (const double x : {70.0, 100.0}) {
+            DrawList list;
+            list.reset(ALL);
+            list.addRectangle(ALL, 0x204080, {});
+            list.pushClip(tried.clip);
+            // Quads that paint nothing, in the same step.
+            std::vector<QuadCorners> quads(whole ? MORE_THAN_LOOKED_AT : 0,
+                                           makeQuad(tried.place, tried.coordinates, 0, 0));
+            quads.push_back(makeQuad(tried.place, tried.coordinates));
+            list.add((pictures.*tried.picture).get(), quads, tried.state);
+            list.popClip();
+            list.addRectangle(Rectangle(x, 40, 12, 12), 0xFF00FF, {Matrix(), 0.7});
+            painter.paint(list, WIDTH, HEIGHT);
+            painted.push_back(painter.read());
+        }
+        EXPECT_FALSE(painter.get_paintedWhole()) << tried.what;
+        return painted;
+    };
+    const OffscreenContext context;
+    for (const Case& tried : cases) {
+        const std::vector<Picture> cut = paint(tried, false);
+        const std::vector<Picture> whole = paint(tried, true);
+        for (size_t frame = 0; frame < cut.size(); ++frame) {
+            EXPECT_TRUE(cut[frame] == whole[frame]) << tried.what << ", frame " << frame;
         }
     }
 }
