@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -22,6 +23,32 @@ Rectangle Matrix::apply(const Rectangle& rectangle) const {
     return {origin.x + std::min(0.0, across.x) + std::min(0.0, down.x),
             origin.y + std::min(0.0, across.y) + std::min(0.0, down.y), std::abs(across.x) + std::abs(down.x),
             std::abs(across.y) + std::abs(down.y)};
+}
+
+void join(std::vector<Rectangle>& rectangles, size_t most, double cheap) {
+    const auto areaOf = [](const Rectangle& area) { return area.width * area.height; };
+    while (rectangles.size() > 1) {
+        size_t first = 0;
+        size_t second = 1;
+        double leastGrowth = std::numeric_limits<double>::max();
+        for (size_t a = 0; a < rectangles.size(); ++a) {
+            for (size_t b = a + 1; b < rectangles.size(); ++b) {
+                const double growth = areaOf(rectangles[a].united(rectangles[b])) - areaOf(rectangles[a]) -
+                                      areaOf(rectangles[b]) + areaOf(rectangles[a].intersected(rectangles[b]));
+                if (growth < leastGrowth) {
+                    leastGrowth = growth;
+                    first = a;
+                    second = b;
+                }
+            }
+        }
+        if (rectangles.size() <= most && leastGrowth > cheap) {
+            return;
+        }
+        rectangles[first] = rectangles[first].united(rectangles[second]);
+        rectangles[second] = rectangles.back();
+        rectangles.pop_back();
+    }
 }
 
 std::optional<Matrix> Matrix::inverted() const {

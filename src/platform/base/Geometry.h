@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -64,6 +65,10 @@ struct Rectangle {
     }
     constexpr bool operator==(const Rectangle&) const = default;
 };
+
+/// Joins the two rectangles whose bounding rectangle covers least beyond them, again and again, while there are more
+/// than `most` or while that adds no more than `cheap` to what they cover.
+void join(std::vector<Rectangle>& rectangles, size_t most, double cheap);
 
 /// An affine map: (x, y) goes to (a x + c y + tx, b x + d y + ty).
 struct Matrix {
