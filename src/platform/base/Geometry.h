@@ -66,9 +66,19 @@ struct Rectangle {
     constexpr bool operator==(const Rectangle&) const = default;
 };
 
-/// Joins the two rectangles whose bounding rectangle covers least beyond them, again and again, while there are more
-/// than `most` or while that adds no more than `cheap` to what they cover.
-void join(std::vector<Rectangle>& rectangles, size_t most, double cheap);
+/// Joins rectangles into fewer, each time the two whose bounding rectangle covers least beyond them.
+class RectangleJoiner {
+public:
+    /// Joins while there are more than `most`, or while a join adds no more than `cheap` to what they cover.
+    void join(std::vector<Rectangle>& rectangles, size_t most, double cheap);
+
+private:
+    struct Partner {
+        size_t other = 0;
+        double growth = 0;
+    };
+    std::vector<Partner> partners;
+};
 
 /// An affine map: (x, y) goes to (a x + c y + tx, b x + d y + ty).
 struct Matrix {

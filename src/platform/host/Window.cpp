@@ -251,7 +251,7 @@ void Window::present(const Rectangle& area, Point size) {
     }
     const std::span<const Rectangle> parts = painter->presentPart(area, size, painter->get_painted());
     copies.assign(parts.begin(), parts.end());
-    join(copies, copies.size(), COPY_PIXELS);
+    joiner.join(copies, copies.size(), COPY_PIXELS);
     for (const Rectangle& part : copies) {
         copySubBuffer(display, this->drawable, static_cast<int>(part.x), static_cast<int>(part.y),
                       static_cast<int>(part.width), static_cast<int>(part.height));

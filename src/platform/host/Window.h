@@ -69,6 +69,7 @@ private:
     Point shownSize;
     /// The parts of the back buffer copied to the window this frame.
     std::vector<Rectangle> copies;
+    RectangleJoiner joiner;
 };
 
 } // namespace platform

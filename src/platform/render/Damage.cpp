@@ -339,7 +339,7 @@ void Damage::merge() {
         }
         rectangles.resize(rectangles.size() - pairs);
     }
-    join(rectangles, MOST_RECTANGLES, passPixels);
+    joiner.join(rectangles, MOST_RECTANGLES, passPixels);
 }
 
 } // namespace platform
