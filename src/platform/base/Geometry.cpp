@@ -35,24 +35,15 @@ double growthOf(const Rectangle& one, const Rectangle& other) {
 
 } // namespace
 
+// Each rectangle's partner is the later one that it joins with least growth, the first of equals. The pair joined is
+// the first of the least, as a scan of all pairs in order would find it.
 void RectangleJoiner::join(std::vector<Rectangle>& rectangles, size_t most, double cheap) {
     if (rectangles.size() < 2) {
         return;
     }
-    // Each rectangle's partner is the later one that it joins with least growth, the first of equals. The pair joined
-    // is the first of the least, as a scan of all pairs in order would find it.
-    const auto findPartner = [&](size_t one) {
-        Partner found{rectangles.size(), std::numeric_limits<double>::max()};
-        for (size_t other = one + 1; other < rectangles.size(); ++other) {
-            if (const double growth = growthOf(rectangles[one], rectangles[other]); growth < found.growth) {
-                found = {other, growth};
-            }
-        }
-        partners[one] = found;
-    };
     partners.resize(rectangles.size());
     for (size_t one = 0; one < rectangles.size(); ++one) {
-        findPartner(one);
+        findPartner(rectangles, one);
     }
     while (rectangles.size() > 1) {
         size_t first = 0;
@@ -61,30 +52,44 @@ void RectangleJoiner::join(std::vector<Rectangle>& rectangles, size_t most, doub
                 first = one;
             }
         }
-        const size_t second = partners[first].other;
         if (rectangles.size() <= most && partners[first].growth > cheap) {
             return;
         }
-        // The second's place goes to the last rectangle.
-        const size_t last = rectangles.size() - 1;
-        rectangles[first] = rectangles[first].united(rectangles[second]);
-        rectangles[second] = rectangles[last];
-        rectangles.pop_back();
-        partners.pop_back();
-        for (size_t one = 0; one < rectangles.size(); ++one) {
-            Partner& partner = partners[one];
-            if (one == first || one == second || partner.other == first || partner.other == second ||
-                partner.other == last) {
-                findPartner(one);
-                continue;
-            }
-            // Only the two changed places can now do better, or as well from earlier in the order.
-            for (const size_t changed : {first, second}) {
-                if (changed > one && changed < rectangles.size()) {
-                    const double growth = growthOf(rectangles[one], rectangles[changed]);
-                    if (growth < partner.growth || (growth == partner.growth && changed < partner.other)) {
-                        partner = {changed, growth};
-                    }
+        joinPartners(rectangles, first);
+    }
+}
+
+void RectangleJoiner::findPartner(const std::vector<Rectangle>& rectangles, size_t one) {
+    Partner found{rectangles.size(), std::numeric_limits<double>::max()};
+    for (size_t other = one + 1; other < rectangles.size(); ++other) {
+        if (const double growth = growthOf(rectangles[one], rectangles[other]); growth < found.growth) {
+            found = {other, growth};
+        }
+    }
+    partners[one] = found;
+}
+
+void RectangleJoiner::joinPartners(std::vector<Rectangle>& rectangles, size_t first) {
+    // The second's place goes to the last rectangle.
+    const size_t second = partners[first].other;
+    const size_t last = rectangles.size() - 1;
+    rectangles[first] = rectangles[first].united(rectangles[second]);
+    rectangles[second] = rectangles[last];
+    rectangles.pop_back();
+    partners.pop_back();
+    for (size_t one = 0; one < rectangles.size(); ++one) {
+        Partner& partner = partners[one];
+        if (one == first || one == second || partner.other == first || partner.other == second ||
+            partner.other == last) {
+            findPartner(rectangles, one);
+            continue;
+        }
+        // Only the two changed places can now do better, or as well from earlier in the order.
+        for (const size_t changed : {first, second}) {
+            if (changed > one && changed < rectangles.size()) {
+                const double growth = growthOf(rectangles[one], rectangles[changed]);
+                if (growth < partner.growth || (growth == partner.growth && changed < partner.other)) {
+                    partner = {changed, growth};
                 }
             }
         }

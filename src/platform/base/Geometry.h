@@ -77,6 +77,11 @@ private:
         size_t other = 0;
         double growth = 0;
     };
+
+    void findPartner(const std::vector<Rectangle>& rectangles, size_t one);
+    /// Joins the rectangle at `first` with its partner, and finds new partners where they changed.
+    void joinPartners(std::vector<Rectangle>& rectangles, size_t first);
+
     std::vector<Partner> partners;
 };
 
