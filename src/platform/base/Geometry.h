@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -63,6 +64,25 @@ struct Rectangle {
                 std::max(0.0, std::min(bottom(), other.bottom()) - top)};
     }
     constexpr bool operator==(const Rectangle&) const = default;
+};
+
+/// Joins rectangles into fewer, each time the two whose bounding rectangle covers least beyond them.
+class RectangleJoiner {
+public:
+    /// Joins while there are more than `most`, or while a join adds no more than `cheap` to what they cover.
+    void join(std::vector<Rectangle>& rectangles, size_t most, double cheap);
+
+private:
+    struct Partner {
+        size_t other = 0;
+        double growth = 0;
+    };
+
+    void findPartner(const std::vector<Rectangle>& rectangles, size_t one);
+    /// Joins the rectangle at `first` with its partner, and finds new partners where they changed.
+    void joinPartners(std::vector<Rectangle>& rectangles, size_t first);
+
+    std::vector<Partner> partners;
 };
 
 /// An affine map: (x, y) goes to (a x + c y + tx, b x + d y + ty).

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <stdexcept>
 
 namespace platform {
@@ -17,6 +18,10 @@ namespace {
 
 /// How much of the desktop's height the window takes at first.
 constexpr double DESKTOP_SHARE = 0.92;
+/// Each copy of the back buffer to the window waits for the window system's answer, which costs the game about as
+/// much processor as copying a square of this many pixels costs the window system. Parts of the back buffer are
+/// copied together where that copies fewer pixels more than this; the back buffer holds the last frame around them.
+constexpr double COPY_PIXELS = 256 * 256;
 /// How many threads Mesa's software rasteriser paints with, unless the user set it.
 constexpr const char* SOFTWARE_PAINTING_THREADS = "4";
 
@@ -244,7 +249,10 @@ void Window::present(const Rectangle& area, Point size) {
         copySubBuffer(display, this->drawable, 0, 0, static_cast<int>(size.x), height);
         return;
     }
-    for (const Rectangle& part : painter->presentPart(area, size, painter->get_painted())) {
+    const std::span<const Rectangle> parts = painter->presentPart(area, size, painter->get_painted());
+    copies.assign(parts.begin(), parts.end());
+    joiner.join(copies, copies.size(), COPY_PIXELS);
+    for (const Rectangle& part : copies) {
         copySubBuffer(display, this->drawable, static_cast<int>(part.x), static_cast<int>(part.y),
                       static_cast<int>(part.width), static_cast<int>(part.height));
     }

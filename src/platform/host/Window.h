@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -66,6 +67,9 @@ private:
     unsigned long drawable = 0;
     bool showWhole = true;
     Point shownSize;
+    /// The parts of the back buffer copied to the window this frame.
+    std::vector<Rectangle> copies;
+    RectangleJoiner joiner;
 };
 
 } // namespace platform

@@ -339,28 +339,7 @@ void Damage::merge() {
         }
         rectangles.resize(rectangles.size() - pairs);
     }
-    while (rectangles.size() > 1) {
-        size_t first = 0;
-        size_t second = 1;
-        double leastGrowth = std::numeric_limits<double>::max();
-        for (size_t a = 0; a < rectangles.size(); ++a) {
-            for (size_t b = a + 1; b < rectangles.size(); ++b) {
-                const double growth = areaOf(rectangles[a].united(rectangles[b])) - areaOf(rectangles[a]) -
-                                      areaOf(rectangles[b]) + areaOf(rectangles[a].intersected(rectangles[b]));
-                if (growth < leastGrowth) {
-                    leastGrowth = growth;
-                    first = a;
-                    second = b;
-                }
-            }
-        }
-        if (rectangles.size() <= MOST_RECTANGLES && leastGrowth > passPixels) {
-            return;
-        }
-        rectangles[first] = rectangles[first].united(rectangles[second]);
-        rectangles[second] = rectangles.back();
-        rectangles.pop_back();
-    }
+    joiner.join(rectangles, MOST_RECTANGLES, passPixels);
 }
 
 } // namespace platform

@@ -73,6 +73,7 @@ private:
     int rows = 0;
     size_t markedCells = 0;
     std::vector<Rectangle> rectangles;
+    RectangleJoiner joiner;
     /// The runs of the row above and of this one, while cells are gathered into rectangles.
     std::vector<Rectangle> above;
     std::vector<Rectangle> here;
