@@ -25,6 +25,19 @@ Rectangle Matrix::apply(const Rectangle& rectangle) const {
             std::abs(across.y) + std::abs(down.y)};
 }
 
+std::optional<Matrix> Matrix::inverted() const {
+    const double determinant = a * d - b * c;
+    if (!std::isnormal(determinant)) {
+        return std::nullopt;
+    }
+    return Matrix{d / determinant,
+                  -b / determinant,
+                  -c / determinant,
+                  a / determinant,
+                  (c * ty - d * tx) / determinant,
+                  (b * tx - a * ty) / determinant};
+}
+
 namespace {
 
 /// What the rectangle around two covers beyond them.
@@ -60,7 +73,8 @@ void RectangleJoiner::join(std::vector<Rectangle>& rectangles, size_t most, doub
 }
 
 void RectangleJoiner::findPartner(const std::vector<Rectangle>& rectangles, size_t one) {
-    Partner found{rectangles.size(), std::numeric_limits<double>::max()};
+    // The next one, where no growth compares, as with a rectangle that is not a number.
+    Partner found{one + 1, std::numeric_limits<double>::max()};
     for (size_t other = one + 1; other < rectangles.size(); ++other) {
         if (const double growth = growthOf(rectangles[one], rectangles[other]); growth < found.growth) {
             found = {other, growth};
@@ -94,19 +108,6 @@ void RectangleJoiner::joinPartners(std::vector<Rectangle>& rectangles, size_t fi
             }
         }
     }
-}
-
-std::optional<Matrix> Matrix::inverted() const {
-    const double determinant = a * d - b * c;
-    if (!std::isnormal(determinant)) {
-        return std::nullopt;
-    }
-    return Matrix{d / determinant,
-                  -b / determinant,
-                  -c / determinant,
-                  a / determinant,
-                  (c * ty - d * tx) / determinant,
-                  (b * tx - a * ty) / determinant};
 }
 
 } // namespace platform

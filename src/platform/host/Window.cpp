@@ -19,8 +19,9 @@ namespace {
 /// How much of the desktop's height the window takes at first.
 constexpr double DESKTOP_SHARE = 0.92;
 /// Each copy of the back buffer to the window waits for the window system's answer, which costs the game about as
-/// much processor as copying a square of this many pixels costs the window system. Parts of the back buffer are
-/// copied together where that copies fewer pixels more than this; the back buffer holds the last frame around them.
+/// much processor as a virtual display spends copying 100,000 pixels. Parts of the back buffer are copied together
+/// where that copies no more than this many pixels more, which leaves room for displays that copy dearer; the back
+/// buffer holds the last frame around them.
 constexpr double COPY_PIXELS = 256 * 256;
 /// How many threads Mesa's software rasteriser paints with, unless the user set it.
 constexpr const char* SOFTWARE_PAINTING_THREADS = "4";

@@ -1,5 +1,6 @@
 #include "platform/base/Geometry.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 #include <limits>
 #include <random>
@@ -47,6 +48,10 @@ TEST(RectangleJoiner, JoinsWhatIsCheapAndWhatIsTooMany) {
     std::vector<Rectangle> none;
     joiner.join(none, 0, 0);
     EXPECT_TRUE(none.empty());
+    // A rectangle that nothing joins with a growth to compare is still joined when there are too many.
+    std::vector<Rectangle> odd = {{std::nan(""), 0, 1, 1}, {0, 0, 1, 1}, {5, 5, 1, 1}};
+    joiner.join(odd, 1, 0);
+    EXPECT_EQ(odd.size(), 1U);
 }
 
 TEST(RectangleJoiner, JoinsTheSamePairsAsAScanOfAllPairs) {
