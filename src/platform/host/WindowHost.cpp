@@ -9,6 +9,9 @@
 #include "platform/render/Painter.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +31,11 @@ constexpr double RESTING_FRAME_MS = 200;
 /// answered at once.
 constexpr double RESTING_SHARE = 1.0 / 150;
 constexpr double LONGEST_REST_MS = 800;
+/// The C library's allocator keeps the pages of blocks freed inside its heap until the heap's top is free. The frames
+/// of animations and their textures come and go there in blocks of about 1.6 MB, and the holes that they leave between
+/// blocks that live on would stay resident for the rest of the run. Giving them back walks the heap, which takes about
+/// a millisecond, so it is done this often while frames are painted, and not while the game rests.
+constexpr double RETURN_FREED_MS = 1000;
 /// Animations skip no more than this after a stall.
 constexpr double LONGEST_STEP_MS = 250;
 
@@ -119,12 +127,23 @@ void WindowHost::run() {
         if (!get_hasExited() && !window->get_isMinimised()) {
             draw();
         }
+        returnFreedMemory(now);
         due = isResting() ? now + RESTING_FRAME_MS : std::max(std::min(due, now) + FRAME_MS, now);
     }
 }
 
 bool WindowHost::isResting() const {
     return get_renderer() != nullptr && !get_renderer()->get_isStarted() && !mouseDown;
+}
+
+void WindowHost::returnFreedMemory(double now) {
+    if (isResting() || now < nextReturn) {
+        return;
+    }
+    nextReturn = now + RETURN_FREED_MS;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void WindowHost::waitUntil(double time) {
