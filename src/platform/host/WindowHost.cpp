@@ -31,11 +31,13 @@ constexpr double RESTING_FRAME_MS = 200;
 /// answered at once.
 constexpr double RESTING_SHARE = 1.0 / 150;
 constexpr double LONGEST_REST_MS = 800;
-/// The C library's allocator keeps the pages of blocks freed inside its heap until the heap's top is free. The frames
-/// of animations and their textures come and go there in blocks of about 1.6 MB, and the holes that they leave between
-/// blocks that live on would stay resident for the rest of the run. Giving them back walks the heap, which takes about
-/// a millisecond, so it is done this often while frames are painted, and not while the game rests.
-constexpr double RETURN_FREED_MS = 1000;
+/// The C library's allocator keeps the pages of blocks freed inside its heap until the heap's top is free, and the
+/// holes that blocks leave between blocks that live on would stay resident for the rest of the run. Giving them back
+/// walks the heap, in about a millisecond, and a block that comes again where pages were given back takes them anew:
+/// on the title, where a movie's frames come and go in blocks of 1.6 MB, that is 5,000 page faults a second when it
+/// is done every second, and 740 when every ten. So it is done this often while frames are painted, and not while the
+/// game rests.
+constexpr double RETURN_FREED_MS = 10000;
 /// Animations skip no more than this after a stall.
 constexpr double LONGEST_STEP_MS = 250;
 
