@@ -9,14 +9,15 @@
 #include "platform/render/Painter.h"
 
 #include <SDL.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <random>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace platform {
 
@@ -31,12 +32,11 @@ constexpr double RESTING_FRAME_MS = 200;
 /// answered at once.
 constexpr double RESTING_SHARE = 1.0 / 150;
 constexpr double LONGEST_REST_MS = 800;
-/// The C library's allocator keeps the pages of blocks freed inside its heap until the heap's top is free, and the
-/// holes that blocks leave between blocks that live on would stay resident for the rest of the run. Giving them back
-/// walks the heap, in about a millisecond, and a block that comes again where pages were given back takes them anew:
-/// on the title, where a movie's frames come and go in blocks of 1.6 MB, that is 5,000 page faults a second when it
-/// is done every second, and 740 when every ten. So it is done this often while frames are painted, and not while the
-/// game rests.
+/// The C library's allocator gives back only the pages that join the free top of its heap: a block freed below blocks
+/// that live on stays resident, until the allocator hands its room out again. Giving such pages back walks the heap,
+/// in about a millisecond, and a block later placed there takes its pages anew: on the title, where a movie's frames
+/// come and go in blocks of 1.6 MB, that is 5,000 page faults a second when it is done every second, and 740 when
+/// every ten. So it is done this often while the window shows, and not while the game rests.
 constexpr double RETURN_FREED_MS = 10000;
 /// Animations skip no more than this after a stall.
 constexpr double LONGEST_STEP_MS = 250;
@@ -121,6 +121,7 @@ void WindowHost::run() {
     const TimeSource& time = MachineTime::instance();
     double previous = time.uptime() - FRAME_MS;
     double due = time.uptime();
+    nextReturn = due + RETURN_FREED_MS;
     while (!get_hasExited()) {
         waitUntil(due);
         const double now = time.uptime();
@@ -128,8 +129,8 @@ void WindowHost::run() {
         runFrame(std::min(now - std::exchange(previous, now), LONGEST_STEP_MS) / 1000);
         if (!get_hasExited() && !window->get_isMinimised()) {
             draw();
+            returnFreedMemory(now);
         }
-        returnFreedMemory(now);
         due = isResting() ? now + RESTING_FRAME_MS : std::max(std::min(due, now) + FRAME_MS, now);
     }
 }
