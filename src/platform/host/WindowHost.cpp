@@ -15,6 +15,10 @@
 #include <ctime>
 #include <random>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -28,6 +32,12 @@ constexpr double RESTING_FRAME_MS = 200;
 /// answered at once.
 constexpr double RESTING_SHARE = 1.0 / 150;
 constexpr double LONGEST_REST_MS = 800;
+/// The C library's allocator gives back only the pages that join the free top of its heap: a block freed below blocks
+/// that live on stays resident, until the allocator hands its room out again. Giving such pages back walks the heap,
+/// in about a millisecond, and a block later placed there takes its pages anew: on the title, where a movie's frames
+/// come and go in blocks of 1.6 MB, that is 5,000 page faults a second when it is done every second, and 740 when
+/// every ten. So it is done this often while the window shows, and not while the game rests.
+constexpr double RETURN_FREED_MS = 10000;
 /// Animations skip no more than this after a stall.
 constexpr double LONGEST_STEP_MS = 250;
 
@@ -111,6 +121,7 @@ void WindowHost::run() {
     const TimeSource& time = MachineTime::instance();
     double previous = time.uptime() - FRAME_MS;
     double due = time.uptime();
+    nextReturn = due + RETURN_FREED_MS;
     while (!get_hasExited()) {
         waitUntil(due);
         const double now = time.uptime();
@@ -118,6 +129,7 @@ void WindowHost::run() {
         runFrame(std::min(now - std::exchange(previous, now), LONGEST_STEP_MS) / 1000);
         if (!get_hasExited() && !window->get_isMinimised()) {
             draw();
+            returnFreedMemory(now);
         }
         due = isResting() ? now + RESTING_FRAME_MS : std::max(std::min(due, now) + FRAME_MS, now);
     }
@@ -125,6 +137,16 @@ void WindowHost::run() {
 
 bool WindowHost::isResting() const {
     return get_renderer() != nullptr && !get_renderer()->get_isStarted() && !mouseDown;
+}
+
+void WindowHost::returnFreedMemory(double now) {
+    if (isResting() || now < nextReturn) {
+        return;
+    }
+    nextReturn = now + RETURN_FREED_MS;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void WindowHost::waitUntil(double time) {

@@ -47,6 +47,7 @@ private:
     Point toScreen(Point inWindow) const;
     bool isResting() const;
     void draw();
+    void returnFreedMemory(double now);
 
     std::unique_ptr<Window> window;
     std::unique_ptr<Audio> audio;
@@ -61,6 +62,8 @@ private:
     /// While the renderer is stopped, when the picture may be painted again unless input comes first.
     double nextRest = 0;
     bool inputSincePaint = false;
+    /// When the heap's freed pages are next given back to the system.
+    double nextReturn = 0;
 };
 
 } // namespace platform
