@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <span>
 #include <stdexcept>
 
@@ -125,6 +126,7 @@ void Window::makeContext() {
         if (context != nullptr) {
             SDL_GL_SetSwapInterval(1);
             painter = std::make_unique<Painter>();
+            paintingThreads.forget();
             findSubBufferCopy();
             showWhole = true;
             return;
@@ -217,6 +219,7 @@ void Window::keepStill(const DrawList& list) {
     const auto [width, height] = canvasSize();
     chooseCanvas(width, height);
     painter->paint(list, width, height);
+    fitThreads();
     painter->keepCanvas();
 }
 
@@ -259,6 +262,18 @@ void Window::present(const Rectangle& area, Point size) {
     }
 }
 
+void Window::fitThreads() {
+    if (painter->get_paintedWhole()) {
+        paintingThreads.fit(std::numeric_limits<double>::infinity());
+        return;
+    }
+    double painted = 0;
+    for (const Rectangle& area : painter->get_painted()) {
+        painted += area.width * area.height;
+    }
+    paintingThreads.fit(painted);
+}
+
 bool Window::show(const DrawList& list, bool overStill) {
     const auto [width, height] = canvasSize();
     const Point drawable = drawableSize();
@@ -273,6 +288,7 @@ bool Window::show(const DrawList& list, bool overStill) {
     } else {
         painter->paint(list, width, height);
     }
+    fitThreads();
     present(fitInto(drawable).apply(screen), drawable);
     if (!Painter::contextIsLost()) {
         return true;
