@@ -2,6 +2,7 @@
 
 #include <sched.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -39,9 +40,16 @@ void PaintingThreads::fit(double paintedPixels) {
     const int core = paintedPixels <= MOST_PIXELS_ON_ONE_CORE ? sched_getcpu() : -1;
     if (core < 0) {
         letGo();
-    } else if (core != keptOn) {
-        keepOn(core);
+        return;
     }
+    if (core == keptOn) {
+        framesAway = 0;
+        return;
+    }
+    if (keptOn >= 0 && ++framesAway < FRAMES_BEFORE_FOLLOWING) {
+        return;
+    }
+    keepOn(core);
 }
 
 void PaintingThreads::forget() {
@@ -76,9 +84,11 @@ void PaintingThreads::keepOn(int core) {
     // A thread that has ended is no longer looked after; one that may not run there runs where it could.
     std::erase_if(threads, [&one, core](const Thread& thread) {
         const cpu_set_t cores = coresIn(thread.cores);
-        return sched_setaffinity(thread.id, sizeof(cores), CPU_ISSET(core, &cores) ? &one : &cores) != 0;
+        return sched_setaffinity(thread.id, sizeof(cores), CPU_ISSET(core, &cores) ? &one : &cores) != 0 &&
+               errno == ESRCH;
     });
     keptOn = core;
+    framesAway = 0;
 }
 
 void PaintingThreads::letGo() {
@@ -87,7 +97,7 @@ void PaintingThreads::letGo() {
     }
     std::erase_if(threads, [](const Thread& thread) {
         const cpu_set_t cores = coresIn(thread.cores);
-        return sched_setaffinity(thread.id, sizeof(cores), &cores) != 0;
+        return sched_setaffinity(thread.id, sizeof(cores), &cores) != 0 && errno == ESRCH;
     });
 }
 

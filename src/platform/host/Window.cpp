@@ -126,7 +126,7 @@ void Window::makeContext() {
         if (context != nullptr) {
             SDL_GL_SetSwapInterval(1);
             painter = std::make_unique<Painter>();
-            paintingThreads.forget();
+            painter->set_onPlanned([this] { fitThreads(); });
             findSubBufferCopy();
             showWhole = true;
             return;
@@ -160,6 +160,8 @@ void Window::findSubBufferCopy() {
 }
 
 void Window::close() {
+    // The driver's threads end with the context.
+    paintingThreads.forget();
     painter.reset();
     SDL_GL_DeleteContext(context);
     if (window != nullptr) {
@@ -219,7 +221,6 @@ void Window::keepStill(const DrawList& list) {
     const auto [width, height] = canvasSize();
     chooseCanvas(width, height);
     painter->paint(list, width, height);
-    fitThreads();
     painter->keepCanvas();
 }
 
@@ -263,7 +264,8 @@ void Window::present(const Rectangle& area, Point size) {
 }
 
 void Window::fitThreads() {
-    if (painter->get_paintedWhole()) {
+    // Where the whole window is shown, all of it may be drawn again into the back buffer.
+    if (painter->get_paintedWhole() || copySubBuffer == nullptr || showWhole || drawableSize() != shownSize) {
         paintingThreads.fit(std::numeric_limits<double>::infinity());
         return;
     }
@@ -288,11 +290,11 @@ bool Window::show(const DrawList& list, bool overStill) {
     } else {
         painter->paint(list, width, height);
     }
-    fitThreads();
     present(fitInto(drawable).apply(screen), drawable);
     if (!Painter::contextIsLost()) {
         return true;
     }
+    paintingThreads.forget();
     painter.reset();
     SDL_GL_DeleteContext(std::exchange(context, nullptr));
     makeContext();

@@ -53,7 +53,8 @@ private:
     void chooseCanvas(int width, int height);
     void present(const Rectangle& area, Point size);
     void close();
-    /// Keeps the software rasteriser's threads together while the frame just painted changed only a little.
+    /// Keeps the software rasteriser's threads together while the frame being painted changes only a little of the
+    /// window.
     void fitThreads();
     Point drawableSize() const;
     std::pair<int, int> canvasSize() const;

@@ -134,7 +134,46 @@ TEST(PaintingThreadsTest, SmallFramesKeepTheNamedThreadsOnOneCoreAndBiggerOnesLe
     EXPECT_TRUE(CPU_EQUAL(&released, &fewer));
 }
 
-TEST(PaintingThreadsTest, ThreadsMadeAnewAreFoundAfterForgetting) {
+TEST(PaintingThreadsTest, TheThreadsFollowTheGamesThreadOnceItStaysOnAnotherCore) {
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
+    if (CPU_COUNT(&all) < 2) {
+        GTEST_SKIP() << "One core only: there is nowhere else to run.";
+    }
+    std::vector<int> cores;
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &all)) {
+            cores.push_back(core);
+        }
+    }
+    const auto only = [](int core) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(core, &one);
+        return one;
+    };
+    NamedThreads named({"painter-0"});
+    const pid_t painter = named.get_ids()[0];
+    PaintingThreads threads("painter-");
+    {
+        const RunOnlyOn caller(cores[0]);
+        threads.fit(0);
+    }
+    const RunOnlyOn caller(cores[1]);
+    for (int frame = 1; frame < PaintingThreads::FRAMES_BEFORE_FOLLOWING; ++frame) {
+        threads.fit(0);
+    }
+    cpu_set_t kept = coresOf(painter);
+    cpu_set_t expected = only(cores[0]);
+    EXPECT_TRUE(CPU_EQUAL(&kept, &expected));
+    threads.fit(0);
+    kept = coresOf(painter);
+    expected = only(cores[1]);
+    EXPECT_TRUE(CPU_EQUAL(&kept, &expected));
+}
+
+TEST(PaintingThreadsTest, ThreadsMadeAnewAreFoundAfterForgettingAndEndedOnesAreLetBe) {
     cpu_set_t all;
     CPU_ZERO(&all);
     ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
@@ -142,17 +181,17 @@ TEST(PaintingThreadsTest, ThreadsMadeAnewAreFoundAfterForgetting) {
         GTEST_SKIP() << "One core only: there is nowhere else to run.";
     }
     PaintingThreads threads("painter-");
-    threads.fit(0);
-    NamedThreads named({"painter-0"});
-    const pid_t painter = named.get_ids()[0];
-    // Looked for once, it does not see threads made since.
-    threads.fit(1);
-    cpu_set_t cores = coresOf(painter);
-    EXPECT_TRUE(CPU_EQUAL(&cores, &all));
-
+    {
+        NamedThreads ending({"painter-0"});
+        threads.fit(0);
+    }
+    threads.fit(PaintingThreads::MOST_PIXELS_ON_ONE_CORE + 1);
     threads.forget();
+
+    NamedThreads named({"painter-1"});
+    const pid_t painter = named.get_ids()[0];
     threads.fit(1);
-    cores = coresOf(painter);
+    const cpu_set_t cores = coresOf(painter);
     EXPECT_EQ(CPU_COUNT(&cores), 1);
 }
 
