@@ -160,7 +160,7 @@ void Window::findSubBufferCopy() {
 }
 
 void Window::close() {
-    // The driver's threads end with the context.
+    // The driver's threads end with the context, and are let go before.
     paintingThreads.forget();
     painter.reset();
     SDL_GL_DeleteContext(context);
