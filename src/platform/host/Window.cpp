@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <span>
 #include <stdexcept>
 
@@ -125,6 +126,7 @@ void Window::makeContext() {
         if (context != nullptr) {
             SDL_GL_SetSwapInterval(1);
             painter = std::make_unique<Painter>();
+            painter->set_onPlanned([this] { fitThreads(); });
             findSubBufferCopy();
             showWhole = true;
             return;
@@ -158,6 +160,8 @@ void Window::findSubBufferCopy() {
 }
 
 void Window::close() {
+    // The driver's threads end with the context, and are let go before.
+    paintingThreads.forget();
     painter.reset();
     SDL_GL_DeleteContext(context);
     if (window != nullptr) {
@@ -259,6 +263,19 @@ void Window::present(const Rectangle& area, Point size) {
     }
 }
 
+void Window::fitThreads() {
+    // Where the whole window is shown, all of it may be drawn again into the back buffer.
+    if (painter->get_paintedWhole() || copySubBuffer == nullptr || showWhole || drawableSize() != shownSize) {
+        paintingThreads.fit(std::numeric_limits<double>::infinity());
+        return;
+    }
+    double painted = 0;
+    for (const Rectangle& area : painter->get_painted()) {
+        painted += area.width * area.height;
+    }
+    paintingThreads.fit(painted);
+}
+
 bool Window::show(const DrawList& list, bool overStill) {
     const auto [width, height] = canvasSize();
     const Point drawable = drawableSize();
@@ -277,6 +294,7 @@ bool Window::show(const DrawList& list, bool overStill) {
     if (!Painter::contextIsLost()) {
         return true;
     }
+    paintingThreads.forget();
     painter.reset();
     SDL_GL_DeleteContext(std::exchange(context, nullptr));
     makeContext();
