@@ -81,13 +81,28 @@ private:
     cpu_set_t before{};
 };
 
-TEST(PaintingThreadsTest, SmallFramesKeepTheNamedThreadsOnOneCoreAndBiggerOnesLetThemGo) {
-    cpu_set_t all;
-    CPU_ZERO(&all);
-    ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
-    if (CPU_COUNT(&all) < 2) {
-        GTEST_SKIP() << "One core only: there is nowhere else to run.";
+cpu_set_t only(int core) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(core, &one);
+    return one;
+}
+
+/// Runs where the test program may run, which must be on more than one core.
+class PaintingThreadsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        CPU_ZERO(&all);
+        ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
+        if (CPU_COUNT(&all) < 2) {
+            GTEST_SKIP() << "One core only: there is nowhere else to run.";
+        }
     }
+
+    cpu_set_t all{};
+};
+
+TEST_F(PaintingThreadsTest, SmallFramesKeepTheNamedThreadsOnOneCoreAndBiggerOnesLetThemGo) {
     // Threads start where the one that makes them may run; one of them may run on fewer cores.
     NamedThreads named({"painter-0", "painter-1", "other-0"});
     const std::vector<pid_t> ids = named.get_ids();
@@ -107,9 +122,7 @@ TEST(PaintingThreadsTest, SmallFramesKeepTheNamedThreadsOnOneCoreAndBiggerOnesLe
         const RunOnlyOn caller(first);
         PaintingThreads threads("painter-");
         threads.fit(PaintingThreads::MOST_PIXELS_ON_ONE_CORE);
-        cpu_set_t onlyFirst;
-        CPU_ZERO(&onlyFirst);
-        CPU_SET(first, &onlyFirst);
+        const cpu_set_t onlyFirst = only(first);
         cpu_set_t cores = coresOf(painter0);
         EXPECT_TRUE(CPU_EQUAL(&cores, &onlyFirst));
         // One that may not run there is left where it may, and others are not touched.
@@ -135,25 +148,13 @@ TEST(PaintingThreadsTest, SmallFramesKeepTheNamedThreadsOnOneCoreAndBiggerOnesLe
     EXPECT_TRUE(CPU_EQUAL(&released, &fewer));
 }
 
-TEST(PaintingThreadsTest, TheThreadsFollowTheGamesThreadOnceItStaysOnAnotherCore) {
-    cpu_set_t all;
-    CPU_ZERO(&all);
-    ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
-    if (CPU_COUNT(&all) < 2) {
-        GTEST_SKIP() << "One core only: there is nowhere else to run.";
-    }
+TEST_F(PaintingThreadsTest, TheThreadsFollowTheGamesThreadOnceItStaysOnAnotherCore) {
     std::vector<int> cores;
     for (int core = 0; core < CPU_SETSIZE; ++core) {
         if (CPU_ISSET(core, &all)) {
             cores.push_back(core);
         }
     }
-    const auto only = [](int core) {
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(core, &one);
-        return one;
-    };
     NamedThreads named({"painter-0"});
     const pid_t painter = named.get_ids()[0];
     PaintingThreads threads("painter-");
@@ -174,13 +175,7 @@ TEST(PaintingThreadsTest, TheThreadsFollowTheGamesThreadOnceItStaysOnAnotherCore
     EXPECT_TRUE(CPU_EQUAL(&kept, &expected));
 }
 
-TEST(PaintingThreadsTest, ThreadsMadeAnewAreFoundAfterForgettingAndEndedOnesAreLetBe) {
-    cpu_set_t all;
-    CPU_ZERO(&all);
-    ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
-    if (CPU_COUNT(&all) < 2) {
-        GTEST_SKIP() << "One core only: there is nowhere else to run.";
-    }
+TEST_F(PaintingThreadsTest, ThreadsMadeAnewAreFoundAfterForgettingAndEndedOnesAreLetBe) {
     PaintingThreads threads("painter-");
     {
         NamedThreads ending({"painter-0"});
