@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <span>
 #include <stdexcept>
 
@@ -24,18 +23,12 @@ constexpr double DESKTOP_SHARE = 0.92;
 /// where that copies no more than this many pixels more, which leaves room for displays that copy dearer; the back
 /// buffer holds the last frame around them.
 constexpr double COPY_PIXELS = 256 * 256;
-/// How many threads Mesa's software rasteriser paints with, unless the user set it.
-constexpr const char* SOFTWARE_PAINTING_THREADS = "4";
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ").");
 }
 
 void startVideo() {
-    // Without a graphics driver, Mesa paints in software with a thread for every core, and wakes them all for every
-    // frame. A frame here changes a few small rectangles, which a few threads paint as soon, while waking the rest
-    // only costs processor. The driver reads this once, when the display opens its first context.
-    setenv("LP_NUM_THREADS", SOFTWARE_PAINTING_THREADS, 0);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -126,7 +119,6 @@ void Window::makeContext() {
         if (context != nullptr) {
             SDL_GL_SetSwapInterval(1);
             painter = std::make_unique<Painter>();
-            painter->set_onPlanned([this] { fitThreads(); });
             findSubBufferCopy();
             showWhole = true;
             return;
@@ -160,8 +152,6 @@ void Window::findSubBufferCopy() {
 }
 
 void Window::close() {
-    // The driver's threads end with the context, and are let go before.
-    paintingThreads.forget();
     painter.reset();
     SDL_GL_DeleteContext(context);
     if (window != nullptr) {
@@ -263,19 +253,6 @@ void Window::present(const Rectangle& area, Point size) {
     }
 }
 
-void Window::fitThreads() {
-    // Where the whole window is shown, all of it may be drawn again into the back buffer.
-    if (painter->get_paintedWhole() || copySubBuffer == nullptr || showWhole || drawableSize() != shownSize) {
-        paintingThreads.fit(std::numeric_limits<double>::infinity());
-        return;
-    }
-    double painted = 0;
-    for (const Rectangle& area : painter->get_painted()) {
-        painted += area.width * area.height;
-    }
-    paintingThreads.fit(painted);
-}
-
 bool Window::show(const DrawList& list, bool overStill) {
     const auto [width, height] = canvasSize();
     const Point drawable = drawableSize();
@@ -294,7 +271,6 @@ bool Window::show(const DrawList& list, bool overStill) {
     if (!Painter::contextIsLost()) {
         return true;
     }
-    paintingThreads.forget();
     painter.reset();
     SDL_GL_DeleteContext(std::exchange(context, nullptr));
     makeContext();

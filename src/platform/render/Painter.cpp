@@ -355,9 +355,6 @@ void Painter::paintOn(const DrawList& list, Base base) {
         damage.forget();
     }
     damage.compare(list);
-    if (onPlanned) {
-        onPlanned();
-    }
     drawInto(0);
     if (damage.get_isWhole()) {
         paintArea(list, base, Rectangle(0, 0, canvasWidth, canvasHeight));

@@ -6,7 +6,6 @@
 #include "platform/render/TextureCache.h"
 
 #include <array>
-#include <functional>
 
 namespace platform {
 
@@ -34,8 +33,6 @@ public:
     void paint(const DrawList& list, int width, int height);
     /// Paints the whole canvas the next time, as after a resize or a lost context.
     void repaintWhole();
-    /// Called in each paint once it is known what it paints, before any of it is drawn.
-    void set_onPlanned(std::function<void()> call) { onPlanned = std::move(call); }
     /// Whether the last paint covered the whole canvas.
     bool get_paintedWhole() const { return damage.get_isWhole(); }
     /// Where the last paint changed the canvas, unless it was whole; empty when nothing changed.
@@ -111,7 +108,6 @@ private:
 
     TextureCache textures;
     Damage damage;
-    std::function<void()> onPlanned;
     Base lastBase = Base::BLACK;
     std::vector<Rectangle> presented;
     /// The parts shown pixel for pixel, as quads of the window that show the canvas.
