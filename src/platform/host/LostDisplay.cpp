@@ -24,18 +24,19 @@ int onConnectionBroken(Display* /*display*/) {
     if (std::exchange(ending, true)) {
         std::_Exit(EXIT_FAILURE);
     }
-    std::string line = "The display was lost.";
     try {
-        LocalStore::closeEvery();
-    } catch (const std::exception& error) {
-        line = "The display was lost, and not every store could be written: " + std::string(error.what());
-    } catch (...) {
-        line = "The display was lost, and not every store could be written.";
-    }
-    try {
+        std::string line = "The display was lost.";
+        try {
+            LocalStore::closeEvery();
+        } catch (const std::exception& error) {
+            line = "The display was lost, and not every store could be written: " + std::string(error.what());
+        } catch (...) {
+            line = "The display was lost, and not every store could be written.";
+        }
         Log::error(line);
     } catch (...) {
-        std::fprintf(stderr, "error: %s\n", line.c_str());
+        // Not even the line could be made or logged.
+        std::fputs("error: The display was lost.\n", stderr);
     }
     std::exit(EXIT_FAILURE);
 }
