@@ -22,7 +22,7 @@ constinit bool chosen = false;
 /// Runs in the child of every `fork`, where the other threads are gone but whatever they held stays held: it takes no
 /// lock and allocates nothing, and moves the later entries down over the count as `unsetenv` would.
 void leaveOutOfChild() {
-    if (!chosen) {
+    if (!chosen || environ == nullptr) {
         return;
     }
     char** kept = environ;
