@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/render/Painter.h"
+#include "platform/render/Presenter.h"
 
 #include <SDL.h>
 #include <stb_image.h>
@@ -119,6 +120,7 @@ void Window::makeContext() {
         if (context != nullptr) {
             SDL_GL_SetSwapInterval(1);
             painter = std::make_unique<Painter>();
+            presenter = std::make_unique<Presenter>();
             findSubBufferCopy();
             showWhole = true;
             return;
@@ -152,6 +154,7 @@ void Window::findSubBufferCopy() {
 }
 
 void Window::close() {
+    presenter.reset();
     painter.reset();
     SDL_GL_DeleteContext(context);
     if (window != nullptr) {
@@ -232,7 +235,7 @@ void Window::repaintWhole() {
 void Window::present(const Rectangle& area, Point size) {
     const int height = static_cast<int>(size.y);
     if (copySubBuffer == nullptr) {
-        painter->present(area, height);
+        presenter->present(*painter, area, height);
         SDL_GL_SwapWindow(window);
         return;
     }
@@ -240,11 +243,11 @@ void Window::present(const Rectangle& area, Point size) {
     // scaling into it and copying to the window.
     const bool resized = size != std::exchange(shownSize, size);
     if (std::exchange(showWhole, false) || resized || painter->get_paintedWhole()) {
-        painter->present(area, height);
+        presenter->present(*painter, area, height);
         copySubBuffer(display, this->drawable, 0, 0, static_cast<int>(size.x), height);
         return;
     }
-    const std::span<const Rectangle> parts = painter->presentPart(area, size, painter->get_painted());
+    const std::span<const Rectangle> parts = presenter->presentPart(*painter, area, size, painter->get_painted());
     copies.assign(parts.begin(), parts.end());
     joiner.join(copies, copies.size(), COPY_PIXELS);
     for (const Rectangle& part : copies) {
@@ -271,6 +274,7 @@ bool Window::show(const DrawList& list, bool overStill) {
     if (!Painter::contextIsLost()) {
         return true;
     }
+    presenter.reset();
     painter.reset();
     SDL_GL_DeleteContext(std::exchange(context, nullptr));
     makeContext();

@@ -13,6 +13,7 @@ namespace platform {
 
 class DrawList;
 class Painter;
+class Presenter;
 
 /// A resizable desktop window with an OpenGL ES context, which shows a screen of fixed size letterboxed.
 class Window {
@@ -60,6 +61,7 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     std::unique_ptr<Painter> painter;
+    std::unique_ptr<Presenter> presenter;
     /// The window system's copy of part of the back buffer to the window, which leaves the back buffer as it was; null
     /// where there is none, and then every frame is swapped whole.
     void (*copySubBuffer)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
