@@ -10,9 +10,10 @@ namespace platform {
 /// The count reaches the driver through the environment, which it reads when the window's first context is made. The
 /// environment is changed only by `choose`, at the start of `main`: `setenv` races with any `getenv` on another
 /// thread, and the stand-in server's threads start before the window does. For the same reason the count is never
-/// taken out of the game's own environment once the driver has read it. Programs that the game starts come of a
-/// `fork`, its own and its libraries' alike (the desktop's opener for an address, the session bus's launcher), and a
-/// child of a `fork` runs a single thread: there it is taken out, so that only a count the user set reaches them.
+/// taken out of the game's own environment once the driver has read it. The programs that the game starts come of a
+/// `fork` in its libraries (the desktop's opener for an address, started by the window library, and the session bus's
+/// launcher, started by the bus's), and a child of a `fork` runs a single thread: there the count is taken out, so
+/// that only one the user set reaches them. A child that goes on as this program loses it too, and can `choose` again.
 class RasteriserThreads {
 public:
     /// The most threads asked for, however many cores there are.
