@@ -118,6 +118,9 @@ void Window::makeContext() {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, notification);
         context = SDL_GL_CreateContext(window);
         if (context != nullptr) {
+            // The driver gives the back buffer the window's size as the context is made current, and keeps it until a
+            // swap, also for a window that the desktop resizes as it maps it, before its first frame.
+            shownSize = drawableSize();
             SDL_GL_SetSwapInterval(1);
             painter = std::make_unique<Painter>();
             presenter = std::make_unique<Presenter>();
@@ -259,7 +262,7 @@ void Window::present(const Rectangle& area, Point size) {
 bool Window::show(const DrawList& list, bool overStill) {
     const auto [width, height] = canvasSize();
     const Point drawable = drawableSize();
-    if (copySubBuffer != nullptr && shownSize != Point() && drawable != shownSize) {
+    if (copySubBuffer != nullptr && drawable != shownSize) {
         // The driver gives a back buffer that is never swapped the window's new size only at a swap: until then the
         // copy of a part beyond the old size fails, and the picture is cut.
         SDL_GL_SwapWindow(window);

@@ -68,6 +68,7 @@ private:
     void* display = nullptr;
     unsigned long drawable = 0;
     bool showWhole = true;
+    /// The size of the back buffer: the window's when it was last shown, or when the context was made.
     Point shownSize;
     /// The parts of the back buffer copied to the window this frame.
     std::vector<Rectangle> copies;
