@@ -187,7 +187,7 @@ TEST_P(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
     EXPECT_GT(paintedInPart, frames / 2) << "of " << frames << " frames";
 }
 
-// One to one, the scales of a phone and a tablet, and that of a window of 1003 x 1497, whose height sets the scale.
+// One to one, two larger scales, and that of a window of 1003 x 1497, whose height the canvas fills: 842 x 1497.
 constexpr std::array SCALES = {1.0, 4.0 / 3, 1.5, 1497.0 / 1280};
 constexpr std::array SCALE_NAMES = {"OneToOne", "FourThirds", "OneAndAHalf", "Window1003x1497"};
 
