@@ -160,9 +160,17 @@ TEST_P(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
     tap(Target(support::nodeArea(goal)));
     waitUntil("the routes", [&] { return sees("EarthInfoLabelB") || sees("EarthInfoLabelC"); });
     tap("CommonBtOk");
+    // An enemy may come and raid the rucksack on the way, and the walk goes on once that is told.
     waitUntil(
-        "the walk", [&] { return GameConfig::gameLogic->playerNowNode->id == goal; }, 120'000);
-    // An enemy may come and raid the rucksack.
+        "the walk",
+        [&] {
+            if (canTap("CommonBtOk")) {
+                tap("CommonBtOk");
+            }
+            return GameConfig::gameLogic->playerNowNode->id == goal;
+        },
+        120'000);
+    // Or once there.
     waitUntil("the search to be offered", [&] {
         if (canTap("CommonBtOk")) {
             tap("CommonBtOk");
