@@ -22,8 +22,9 @@ namespace {
 using support::Target;
 
 /// Plays a road through the game and, after every frame, compares the canvas that is painted only where something
-/// changed with a whole paint of the same frame.
-class PaintTest : public support::PlayTest {
+/// changed with a whole paint of the same frame, at the canvas scale given: one pixel a point, or as many as a window
+/// of another size shows.
+class PaintTest : public testing::TestWithParam<double>, public support::Driver {
 protected:
     void SetUp() override {
         account = accounts.finishedTutorial();
@@ -95,8 +96,10 @@ protected:
     int mismatches = 0;
 };
 
-TEST_F(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
-    load(account);
+TEST_P(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
+    launch(account);
+    host().set_canvasScale(GetParam());
+    waitForStartButton();
     wait(3000);
     tap("StartBt");
     settle();
@@ -140,6 +143,14 @@ TEST_F(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
 
     stretch = "the field";
     wait(3000);
+    stretch = "the map dragged";
+    // Across the screen and back, so that the map's pictures reach past each edge of the canvas in turn.
+    for (const auto& [from, to] :
+         std::array{std::pair(Point(300, 700), Point(420, 610)), std::pair(Point(60, 350), Point(460, 1050)),
+                    std::pair(Point(460, 1050), Point(60, 300)), std::pair(Point(360, 640), Point(361.3, 700.7))}) {
+        drag(from, to, 400);
+        wait(500);
+    }
     stretch = "a move";
     tap("EarthTopBtMove");
     const int goal = searchableStop();
@@ -149,9 +160,17 @@ TEST_F(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
     tap(Target(support::nodeArea(goal)));
     waitUntil("the routes", [&] { return sees("EarthInfoLabelB") || sees("EarthInfoLabelC"); });
     tap("CommonBtOk");
+    // An enemy may come and raid the rucksack on the way, and the walk goes on once that is told.
     waitUntil(
-        "the walk", [&] { return GameConfig::gameLogic->playerNowNode->id == goal; }, 120'000);
-    // An enemy may come and raid the rucksack.
+        "the walk",
+        [&] {
+            if (canTap("CommonBtOk")) {
+                tap("CommonBtOk");
+            }
+            return GameConfig::gameLogic->playerNowNode->id == goal;
+        },
+        120'000);
+    // Or once there.
     waitUntil("the search to be offered", [&] {
         if (canTap("CommonBtOk")) {
             tap("CommonBtOk");
@@ -163,9 +182,9 @@ TEST_F(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
     wait(3000);
 
     stretch = "a window resize";
-    host().set_canvasScale(1.5);
+    host().set_canvasScale(GetParam() == 1.5 ? 1 : 1.5);
     wait(1000);
-    host().set_canvasScale(1);
+    host().set_canvasScale(GetParam());
     wait(1000);
 
     stretch = "a lost context";
@@ -175,6 +194,13 @@ TEST_F(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
     EXPECT_EQ(mismatches, 0);
     EXPECT_GT(paintedInPart, frames / 2) << "of " << frames << " frames";
 }
+
+// One to one, two larger scales, and that of a window of 1003 x 1497, whose height the canvas fills: 842 x 1497.
+constexpr std::array SCALES = {1.0, 4.0 / 3, 1.5, 1497.0 / 1280};
+constexpr std::array SCALE_NAMES = {"OneToOne", "FourThirds", "OneAndAHalf", "Window1003x1497"};
+
+INSTANTIATE_TEST_SUITE_P(Scales, PaintTest, testing::ValuesIn(SCALES),
+                         [](const testing::TestParamInfo<double>& info) { return SCALE_NAMES.at(info.index); });
 
 } // namespace
 } // namespace game
