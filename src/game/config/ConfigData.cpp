@@ -57,7 +57,9 @@ void ConfigData::reset() {
 }
 
 int ConfigData::affordableSteps(int stamina) {
-    // Stamina below one step's cost pays for none, even where steps are free and the stamina has fallen below 0.
+    // Stamina below one step's cost pays for none, even where steps are free and the stamina has fallen below 0. A
+    // division cut toward zero would give a negative count at or below minus one step's cost, and the Earth page, which
+    // opens the stamina dialog only on a count of 0, would start a move with no stop in reach.
     if (stamina < MOVE_EXPEND_STAMINA) {
         return 0;
     }

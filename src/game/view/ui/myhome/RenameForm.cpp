@@ -58,7 +58,8 @@ void RenameForm::onRenameOk() {
     const std::string name = cutName(input->textField->get_text());
     input->textField->set_text(name);
     GameConfig::transmission->optionServiceEditPlayerName(name,
-                                                          bind(this, &RenameForm::optionServiceEditPlayerNameResult));
+                                                          bind(this, &RenameForm::optionServiceEditPlayerNameResult),
+                                                          bind(this, &RenameForm::optionServiceEditPlayerNameFault));
 }
 
 // A refusal is the player's to mend, so it is shown here rather than in an alert, and the queue moves on either way.

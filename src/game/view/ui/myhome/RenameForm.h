@@ -51,6 +51,7 @@ private:
     void onChangeName();
     void onRenameOk();
     bool optionServiceEditPlayerNameResult(const ServiceResult& answer);
+    /// A call that fails on the way is reported with the transmission's own alert; the form has nothing to add.
     void optionServiceEditPlayerNameFault() {}
 
     Callback<void(const std::string&)> onAccepted;
