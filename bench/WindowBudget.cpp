@@ -9,6 +9,7 @@
 #include "platform/base/Loop.h"
 #include "platform/display/DrawList.h"
 #include "platform/display/Stage.h"
+#include "platform/host/RasteriserThreads.h"
 #include "platform/host/Renderer.h"
 #include "platform/host/Window.h"
 #include "platform/host/WindowHost.h"
@@ -86,6 +87,8 @@ std::array<double, N> inChild(std::array<double, N> (*measure)()) {
     }
     const pid_t child = fork();
     if (child == 0) {
+        // As the game's own start does, for the window's driver; a child of a fork runs a single thread.
+        platform::RasteriserThreads::choose();
         close(pipeEnds[0]);
         int code = 0;
         try {

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 #include "app/Resources.h"
 #include "game/core/Application.h"
+#include "platform/host/RasteriserThreads.h"
 #include "platform/host/WindowHost.h"
 #include "server/GameServer.h"
 #include "server/HttpServer.h"
@@ -43,6 +44,8 @@ void play(app::Options options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before anything starts a thread, which the environment's change would race with.
+    platform::RasteriserThreads::choose();
     try {
         const auto options = app::Options::parse({argv, static_cast<size_t>(argc)}, SWITCHES);
         if (options.reply.empty()) {

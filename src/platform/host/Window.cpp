@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/render/Painter.h"
+#include "platform/render/Presenter.h"
 
 #include <SDL.h>
 #include <stb_image.h>
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <span>
 #include <stdexcept>
 
@@ -24,18 +24,12 @@ constexpr double DESKTOP_SHARE = 0.92;
 /// where that copies no more than this many pixels more, which leaves room for displays that copy dearer; the back
 /// buffer holds the last frame around them.
 constexpr double COPY_PIXELS = 256 * 256;
-/// How many threads Mesa's software rasteriser paints with, unless the user set it.
-constexpr const char* SOFTWARE_PAINTING_THREADS = "4";
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ").");
 }
 
 void startVideo() {
-    // Without a graphics driver, Mesa paints in software with a thread for every core, and wakes them all for every
-    // frame. A frame here changes a few small rectangles, which a few threads paint as soon, while waking the rest
-    // only costs processor. The driver reads this once, when the display opens its first context.
-    setenv("LP_NUM_THREADS", SOFTWARE_PAINTING_THREADS, 0);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -126,7 +120,7 @@ void Window::makeContext() {
         if (context != nullptr) {
             SDL_GL_SetSwapInterval(1);
             painter = std::make_unique<Painter>();
-            painter->set_onPlanned([this] { fitThreads(); });
+            presenter = std::make_unique<Presenter>();
             findSubBufferCopy();
             showWhole = true;
             return;
@@ -160,8 +154,7 @@ void Window::findSubBufferCopy() {
 }
 
 void Window::close() {
-    // The driver's threads end with the context, and are let go before.
-    paintingThreads.forget();
+    presenter.reset();
     painter.reset();
     SDL_GL_DeleteContext(context);
     if (window != nullptr) {
@@ -242,7 +235,7 @@ void Window::repaintWhole() {
 void Window::present(const Rectangle& area, Point size) {
     const int height = static_cast<int>(size.y);
     if (copySubBuffer == nullptr) {
-        painter->present(area, height);
+        presenter->present(*painter, area, height);
         SDL_GL_SwapWindow(window);
         return;
     }
@@ -250,30 +243,17 @@ void Window::present(const Rectangle& area, Point size) {
     // scaling into it and copying to the window.
     const bool resized = size != std::exchange(shownSize, size);
     if (std::exchange(showWhole, false) || resized || painter->get_paintedWhole()) {
-        painter->present(area, height);
+        presenter->present(*painter, area, height);
         copySubBuffer(display, this->drawable, 0, 0, static_cast<int>(size.x), height);
         return;
     }
-    const std::span<const Rectangle> parts = painter->presentPart(area, size, painter->get_painted());
+    const std::span<const Rectangle> parts = presenter->presentPart(*painter, area, size, painter->get_painted());
     copies.assign(parts.begin(), parts.end());
     joiner.join(copies, copies.size(), COPY_PIXELS);
     for (const Rectangle& part : copies) {
         copySubBuffer(display, this->drawable, static_cast<int>(part.x), static_cast<int>(part.y),
                       static_cast<int>(part.width), static_cast<int>(part.height));
     }
-}
-
-void Window::fitThreads() {
-    // Where the whole window is shown, all of it may be drawn again into the back buffer.
-    if (painter->get_paintedWhole() || copySubBuffer == nullptr || showWhole || drawableSize() != shownSize) {
-        paintingThreads.fit(std::numeric_limits<double>::infinity());
-        return;
-    }
-    double painted = 0;
-    for (const Rectangle& area : painter->get_painted()) {
-        painted += area.width * area.height;
-    }
-    paintingThreads.fit(painted);
 }
 
 bool Window::show(const DrawList& list, bool overStill) {
@@ -294,7 +274,7 @@ bool Window::show(const DrawList& list, bool overStill) {
     if (!Painter::contextIsLost()) {
         return true;
     }
-    paintingThreads.forget();
+    presenter.reset();
     painter.reset();
     SDL_GL_DeleteContext(std::exchange(context, nullptr));
     makeContext();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/base/Geometry.h"
-#include "platform/host/PaintingThreads.h"
 
 #include <filesystem>
 #include <memory>
@@ -14,6 +13,7 @@ namespace platform {
 
 class DrawList;
 class Painter;
+class Presenter;
 
 /// A resizable desktop window with an OpenGL ES context, which shows a screen of fixed size letterboxed.
 class Window {
@@ -53,9 +53,6 @@ private:
     void chooseCanvas(int width, int height);
     void present(const Rectangle& area, Point size);
     void close();
-    /// Keeps the software rasteriser's threads together while the frame being painted changes only a little of the
-    /// window.
-    void fitThreads();
     Point drawableSize() const;
     std::pair<int, int> canvasSize() const;
     Matrix fitInto(Point size) const;
@@ -64,8 +61,7 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     std::unique_ptr<Painter> painter;
-    /// Mesa's software rasteriser names its threads so.
-    PaintingThreads paintingThreads{"llvmpipe-"};
+    std::unique_ptr<Presenter> presenter;
     /// The window system's copy of part of the back buffer to the window, which leaves the back buffer as it was; null
     /// where there is none, and then every frame is swapped whole.
     void (*copySubBuffer)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;

@@ -65,8 +65,6 @@ constexpr GLenum GL_BGRA_EXT = 0x80E1;
 /// Steps with more quads than this are drawn without first asking whether they show anything where they are drawn.
 constexpr size_t MOST_QUADS_LOOKED_AT = 16;
 constexpr size_t INDICES_PER_QUAD = 6;
-/// The width of the software rasteriser's tiles.
-constexpr int TILE_WIDTH = 64;
 
 /// Whether the driver can paint into a texture held blue first.
 bool canPaintBlueFirst() {
@@ -118,7 +116,6 @@ Painter::Painter()
       texturedProgram(makeProgram(QUAD_VERTICES, TEXTURED_FRAGMENTS)),
       maskProgram(makeProgram(COVERING_VERTICES, MASK_FRAGMENTS)),
       fillProgram(makeProgram(COVERING_VERTICES, FILL_FRAGMENTS)),
-      presentProgram(makeProgram(QUAD_VERTICES, TEXTURED_FRAGMENTS)),
       canPaintOnWindow(canDrawFromTheTop() && canPaintBlueFirst()) {
     glUseProgram(maskProgram);
     glUniform1i(glGetUniformLocation(maskProgram, "mask"), 1);
@@ -154,7 +151,7 @@ Painter::~Painter() {
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteVertexArrays(1, &bareVertexArray);
     glDeleteSamplers(1, &pixelSampler);
-    for (const GLuint program : {plainProgram, texturedProgram, maskProgram, fillProgram, presentProgram}) {
+    for (const GLuint program : {plainProgram, texturedProgram, maskProgram, fillProgram}) {
         glDeleteProgram(program);
     }
 }
@@ -355,9 +352,6 @@ void Painter::paintOn(const DrawList& list, Base base) {
         damage.forget();
     }
     damage.compare(list);
-    if (onPlanned) {
-        onPlanned();
-    }
     drawInto(0);
     if (damage.get_isWhole()) {
         paintArea(list, base, Rectangle(0, 0, canvasWidth, canvasHeight));
@@ -492,109 +486,6 @@ void Painter::layMasked(size_t maskedLayer) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, layers[maskedLayer].texture);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-}
-
-void Painter::present(const Rectangle& area, int windowHeight) const {
-    if (onWindow) {
-        return;
-    }
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, layers.at(0).framebuffer);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBlitFramebuffer(0, 0, canvasWidth, canvasHeight, whole(area.x), windowHeight - whole(area.y), whole(area.right()),
-                      windowHeight - whole(area.bottom()), GL_COLOR_BUFFER_BIT, GL_LINEAR);
-}
-
-Rectangle Painter::windowArea(const Rectangle& part, const Rectangle& area, int windowHeight) const {
-    const double left = whole(area.x);
-    const double top = whole(area.y);
-    const double xScale = (whole(area.right()) - left) / static_cast<double>(canvasWidth);
-    const double yScale = (whole(area.bottom()) - top) / static_cast<double>(canvasHeight);
-    const Rectangle shown(left, windowHeight - whole(area.bottom()), whole(area.right()) - left,
-                          whole(area.bottom()) - top);
-    const Rectangle exact(left + part.x * xScale, windowHeight - top - part.bottom() * yScale, part.width * xScale,
-                          part.height * yScale);
-    if (xScale == 1 && yScale == 1) {
-        return exact.intersected(shown);
-    }
-    // A scaled pixel of the canvas reaches into its neighbours' share of the window, and the rasteriser steps across
-    // squares of the window from their edges, so whole squares around the part are shown again.
-    const auto down = [](double value, int cell) { return std::floor(value / cell) * cell; };
-    const auto up = [](double value, int cell) { return std::ceil(value / cell) * cell; };
-    const double margin = std::ceil(std::max(xScale, yScale)) + 1;
-    const double x = down(exact.x - margin, TILE_WIDTH);
-    const double y = down(exact.y - margin, Damage::CELL_HEIGHT);
-    return Rectangle(x, y, up(exact.right() + margin, TILE_WIDTH) - x,
-                     up(exact.bottom() + margin, Damage::CELL_HEIGHT) - y)
-        .intersected(shown);
-}
-
-std::span<const Rectangle> Painter::presentPart(const Rectangle& area, Point windowSize,
-                                                std::span<const Rectangle> parts) {
-    const int windowHeight = static_cast<int>(windowSize.y);
-    presented.clear();
-    presentedQuads.clear();
-    if (onWindow) {
-        for (const Rectangle& part : parts) {
-            const auto [left, bottom, right, top] = inRows(part, true);
-            presented.emplace_back(left, bottom, right - left, top - bottom);
-        }
-        return presented;
-    }
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, layers.at(0).framebuffer);
-    const bool oneToOne =
-        whole(area.right()) - whole(area.x) == canvasWidth && whole(area.bottom()) - whole(area.y) == canvasHeight;
-    for (const Rectangle& part : parts) {
-        const Rectangle inWindow = windowArea(part, area, windowHeight);
-        if (inWindow.empty()) {
-            continue;
-        }
-        presented.push_back(inWindow);
-        if (oneToOne) {
-            // Copied pixel for pixel, as the whole canvas is, the picture turned over: each part's lowest row in the
-            // window is its highest on the canvas.
-            const double x = whole(inWindow.x) - whole(area.x);
-            const double y = canvasHeight - (whole(inWindow.y) - (windowHeight - whole(area.bottom())));
-            const QuadCorners corners =
-                makeQuad(inWindow, {x / canvasWidth, y / canvasHeight, inWindow.width / canvasWidth,
-                                    -inWindow.height / canvasHeight});
-            presentedQuads.push_back(corners);
-            continue;
-        }
-        glEnable(GL_SCISSOR_TEST);
-        scissor(inWindow);
-        glBlitFramebuffer(0, 0, canvasWidth, canvasHeight, whole(area.x), windowHeight - whole(area.y),
-                          whole(area.right()), windowHeight - whole(area.bottom()), GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glDisable(GL_SCISSOR_TEST);
-    }
-    drawPresented(windowSize);
-    return presented;
-}
-
-void Painter::drawPresented(Point windowSize) {
-    if (presentedQuads.empty()) {
-        return;
-    }
-    // One draw for all the parts: each blit would cost the software rasteriser a change of all its state.
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    indexQuads(presentedQuads.size());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(presentedQuads).size_bytes()),
-                 presentedQuads.data(), GL_STREAM_DRAW);
-    glViewport(0, 0, static_cast<GLsizei>(windowSize.x), static_cast<GLsizei>(windowSize.y));
-    glUseProgram(presentProgram);
-    glUniform2f(glGetUniformLocation(presentProgram, "canvas"), static_cast<float>(windowSize.x),
-                static_cast<float>(windowSize.y));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, layers.at(0).texture);
-    glBindSampler(0, pixelSampler);
-    glDisable(GL_BLEND);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(presentedQuads.size() * INDICES_PER_QUAD), GL_UNSIGNED_INT,
-                   bufferOffset(0));
-    glEnable(GL_BLEND);
-    glBindSampler(0, 0);
 }
 
 Picture Painter::read() const {

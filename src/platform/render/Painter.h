@@ -6,7 +6,6 @@
 #include "platform/render/TextureCache.h"
 
 #include <array>
-#include <functional>
 
 namespace platform {
 
@@ -34,8 +33,6 @@ public:
     void paint(const DrawList& list, int width, int height);
     /// Paints the whole canvas the next time, as after a resize or a lost context.
     void repaintWhole();
-    /// Called in each paint once it is known what it paints, before any of it is drawn.
-    void set_onPlanned(std::function<void()> call) { onPlanned = std::move(call); }
     /// Whether the last paint covered the whole canvas.
     bool get_paintedWhole() const { return damage.get_isWhole(); }
     /// Where the last paint changed the canvas, unless it was whole; empty when nothing changed.
@@ -47,12 +44,13 @@ public:
     /// Paints the list over the kept canvas, which must be of this size, rather than over black.
     void paintOverKept(const DrawList& list, int width, int height);
     void forgetKept();
-    /// Scales the canvas into a rectangle of the window, which is black around it. On the window, the canvas is already
-    /// there.
-    void present(const Rectangle& area, int windowHeight) const;
-    /// Scales only these rectangles of the canvas into the same rectangle of the window as `present` does, which
-    /// must have been shown before, and gives the rectangles of the window that changed.
-    std::span<const Rectangle> presentPart(const Rectangle& area, Point windowSize, std::span<const Rectangle> parts);
+    /// Whether the canvas is the framebuffer of the surface that the context draws on.
+    bool get_paintsOnWindow() const { return onWindow; }
+    /// The canvas that the last paint drew into, for presenting it; its framebuffer is 0 on the window.
+    unsigned get_canvasTexture() const { return layers.at(0).texture; }
+    unsigned get_canvasFramebuffer() const { return layers.at(0).framebuffer; }
+    int get_canvasWidth() const { return canvasWidth; }
+    int get_canvasHeight() const { return canvasHeight; }
     Picture read() const;
 
     /// Waits until everything asked for has been drawn.
@@ -103,19 +101,13 @@ private:
     /// Clears the area of the layer drawn into, the scissor set to it, to black of that alpha.
     void clearArea(const Rectangle& area, float alpha);
     void indexQuads(size_t quads);
-    void drawPresented(Point windowSize);
     void scissor(const Rectangle& area);
-    Rectangle windowArea(const Rectangle& part, const Rectangle& area, int windowHeight) const;
     void sendVertices(const DrawList& list);
     void layMasked(size_t maskedLayer);
 
     TextureCache textures;
     Damage damage;
-    std::function<void()> onPlanned;
     Base lastBase = Base::BLACK;
-    std::vector<Rectangle> presented;
-    /// The parts shown pixel for pixel, as quads of the window that show the canvas.
-    std::vector<QuadCorners> presentedQuads;
     std::vector<Layer> layers;
     /// A copy of the canvas, of the canvas's size; none while nothing is kept.
     Layer kept;
@@ -125,7 +117,6 @@ private:
     unsigned texturedProgram;
     unsigned maskProgram;
     unsigned fillProgram;
-    unsigned presentProgram;
     bool canPaintOnWindow;
     bool onWindow = false;
     /// Whether what is drawn now has its first row at the top of the target.

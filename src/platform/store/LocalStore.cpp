@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/store/BackgroundWriter.h"
 
+#include <exception>
 #include <utility>
 
 namespace platform {
@@ -35,8 +36,24 @@ LocalStore::~LocalStore() {
 }
 
 void LocalStore::closeEvery() {
+    // One store that cannot be written leaves the others to be written all the same, and the first failure is thrown
+    // once they are.
+    std::exception_ptr failure;
     for (LocalStore* store = newestOpenStore; store != nullptr; store = store->nextOpen) {
-        store->close();
+        try {
+            store->close();
+        } catch (...) {
+            if (!failure) {
+                failure = std::current_exception();
+            }
+            // What it handed over before is still being written, and must be whole before the program ends.
+            if (store->writer) {
+                store->writer->wait();
+            }
+        }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 

@@ -36,6 +36,7 @@ public:
     /// Writes what is pending and waits for it, as the destructor does. The store stays usable.
     void close();
     /// Closes every store that is open, for an end of the program that destroys nothing, such as a lost display.
+    /// Whatever closing one throws is thrown once the others are closed.
     static void closeEvery();
 
     const std::filesystem::path& get_path() const { return path; }

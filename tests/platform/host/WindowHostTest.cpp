@@ -3,8 +3,12 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
+#include "platform/host/RasteriserThreads.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -13,7 +17,9 @@
 namespace platform {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 /// The graphics driver keeps a few bytes of what it compiles until the process ends, and those are not ours to free.
 struct DriverAllocations {
@@ -123,6 +129,35 @@ TEST_F(Desktop, TheMouseIsAFingerCtrlAddsAnOppositeOneEscapeGoesBackAndClosingEx
 
     EXPECT_THAT(log, ElementsAre("-1 began 100,200", "-1 moved 300,400", "-1 ended 300,400", "-1 began 200,300",
                                  "-2 began 520,980", "-1 ended 200,300", "-2 ended 520,980", "backKey", "exiting"));
+}
+
+TEST(Browsing, TheDesktopsOpenerGetsTheAddressAndNoThreadCountOfTheGamesOwn) {
+    const DriverAllocations unchecked;
+    ScratchFolder scratch;
+    // In place of the desktop's opener, one that writes down what it was given.
+    const auto opener = scratch.path / "xdg-open";
+    const auto seen = scratch.path / "seen";
+    std::ofstream(opener) << "#!/bin/sh\n{ echo \"$1\"; env; } >\"$0.part\" && mv \"$0.part\" " << seen << "\n";
+    chmod(opener.c_str(), S_IRWXU);
+    setenv("PATH", (scratch.path.string() + ":" + std::getenv("PATH")).c_str(), 1);
+    unsetenv("LP_NUM_THREADS");
+    RasteriserThreads::choose();
+    ASSERT_NE(std::getenv("LP_NUM_THREADS"), nullptr);
+
+    WindowHost host{{.resourceFolder = scratch.path, .dataFolder = scratch.path}, "test"};
+    EXPECT_TRUE(host.openAddress("https://example.test/a page?b=1"));
+    for (int wait = 0; wait < 3000 && !std::filesystem::exists(seen); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::ifstream written(seen);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(written, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "https://example.test/a page?b=1");
+    EXPECT_THAT(lines, Contains(testing::StartsWith("PATH=" + scratch.path.string())));
+    EXPECT_THAT(lines, Not(Contains(testing::StartsWith("LP_NUM_THREADS="))));
 }
 
 } // namespace

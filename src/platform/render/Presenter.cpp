@@ -1,0 +1,198 @@
+#include "platform/render/Presenter.h"
+
+#include "platform/render/Damage.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Program.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// The window's rows come bottom first, and the quads are placed in them.
+constexpr const char* WINDOW_VERTICES = R"(#version 300 es
+uniform vec2 window;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 coordinates;
+out vec2 at;
+void main() {
+    at = coordinates;
+    gl_Position = vec4(position / window * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* CANVAS_FRAGMENTS = R"(#version 300 es
+precision highp float;
+uniform sampler2D canvas;
+in vec2 at;
+out vec4 result;
+void main() { result = texture(canvas, at); })";
+
+constexpr size_t INDICES_PER_QUAD = 6;
+/// The width of the software rasteriser's tiles.
+constexpr int TILE_WIDTH = 64;
+
+const void* bufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+GLint whole(double value) {
+    return static_cast<GLint>(std::lround(value));
+}
+
+} // namespace
+
+Presenter::Presenter() : presentProgram(makeProgram(WINDOW_VERTICES, CANVAS_FRAGMENTS)) {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, u)));
+    for (const GLuint attribute : {0, 1}) {
+        glEnableVertexAttribArray(attribute);
+    }
+    glGenSamplers(1, &pixelSampler);
+    glSamplerParameteri(pixelSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(pixelSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(pixelSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(pixelSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+Presenter::~Presenter() {
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteSamplers(1, &pixelSampler);
+    glDeleteProgram(presentProgram);
+}
+
+void Presenter::present(const Painter& painter, const Rectangle& area, int windowHeight) const {
+    if (painter.get_paintsOnWindow()) {
+        return;
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, painter.get_canvasFramebuffer());
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, painter.get_canvasWidth(), painter.get_canvasHeight(), whole(area.x),
+                      windowHeight - whole(area.y), whole(area.right()), windowHeight - whole(area.bottom()),
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+Rectangle Presenter::windowArea(const Painter& painter, const Rectangle& part, const Rectangle& area,
+                                int windowHeight) const {
+    const double left = whole(area.x);
+    const double top = whole(area.y);
+    const double xScale = (whole(area.right()) - left) / static_cast<double>(painter.get_canvasWidth());
+    const double yScale = (whole(area.bottom()) - top) / static_cast<double>(painter.get_canvasHeight());
+    const Rectangle shown(left, windowHeight - whole(area.bottom()), whole(area.right()) - left,
+                          whole(area.bottom()) - top);
+    const Rectangle exact(left + part.x * xScale, windowHeight - top - part.bottom() * yScale, part.width * xScale,
+                          part.height * yScale);
+    if (xScale == 1 && yScale == 1) {
+        return exact.intersected(shown);
+    }
+    // A scaled pixel of the canvas reaches into its neighbours' share of the window, and the rasteriser steps across
+    // squares of the window from their edges, so whole squares around the part are shown again.
+    const auto down = [](double value, int cell) { return std::floor(value / cell) * cell; };
+    const auto up = [](double value, int cell) { return std::ceil(value / cell) * cell; };
+    const double margin = std::ceil(std::max(xScale, yScale)) + 1;
+    const double x = down(exact.x - margin, TILE_WIDTH);
+    const double y = down(exact.y - margin, Damage::CELL_HEIGHT);
+    return Rectangle(x, y, up(exact.right() + margin, TILE_WIDTH) - x,
+                     up(exact.bottom() + margin, Damage::CELL_HEIGHT) - y)
+        .intersected(shown);
+}
+
+std::span<const Rectangle> Presenter::presentPart(const Painter& painter, const Rectangle& area, Point windowSize,
+                                                  std::span<const Rectangle> parts) {
+    const int windowHeight = static_cast<int>(windowSize.y);
+    const int canvasWidth = painter.get_canvasWidth();
+    const int canvasHeight = painter.get_canvasHeight();
+    presented.clear();
+    presentedQuads.clear();
+    if (painter.get_paintsOnWindow()) {
+        // The window's own rows are counted from its bottom.
+        for (const Rectangle& part : parts) {
+            const GLint top = canvasHeight - whole(part.y);
+            const GLint bottom = canvasHeight - whole(part.bottom());
+            presented.emplace_back(whole(part.x), bottom, whole(part.right()) - whole(part.x), top - bottom);
+        }
+        return presented;
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, painter.get_canvasFramebuffer());
+    const bool oneToOne =
+        whole(area.right()) - whole(area.x) == canvasWidth && whole(area.bottom()) - whole(area.y) == canvasHeight;
+    for (const Rectangle& part : parts) {
+        const Rectangle inWindow = windowArea(painter, part, area, windowHeight);
+        if (inWindow.empty()) {
+            continue;
+        }
+        presented.push_back(inWindow);
+        if (oneToOne) {
+            // Copied pixel for pixel, as the whole canvas is, the picture turned over: each part's lowest row in the
+            // window is its highest on the canvas.
+            const double x = whole(inWindow.x) - whole(area.x);
+            const double y = canvasHeight - (whole(inWindow.y) - (windowHeight - whole(area.bottom())));
+            const QuadCorners corners =
+                makeQuad(inWindow, {x / canvasWidth, y / canvasHeight, inWindow.width / canvasWidth,
+                                    -inWindow.height / canvasHeight});
+            presentedQuads.push_back(corners);
+            continue;
+        }
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(whole(inWindow.x), whole(inWindow.y), whole(inWindow.right()) - whole(inWindow.x),
+                  whole(inWindow.bottom()) - whole(inWindow.y));
+        glBlitFramebuffer(0, 0, canvasWidth, canvasHeight, whole(area.x), windowHeight - whole(area.y),
+                          whole(area.right()), windowHeight - whole(area.bottom()), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    drawPresented(painter, windowSize);
+    return presented;
+}
+
+void Presenter::indexQuads(size_t quads) {
+    if (quads <= indexedQuads) {
+        return;
+    }
+    indexedQuads = quads * 2;
+    std::vector<GLuint> indices;
+    for (GLuint first = 0; first < indexedQuads * 4; first += 4) {
+        indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+void Presenter::drawPresented(const Painter& painter, Point windowSize) {
+    if (presentedQuads.empty()) {
+        return;
+    }
+    // One draw for all the parts: each blit would cost the software rasteriser a change of all its state.
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    indexQuads(presentedQuads.size());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(presentedQuads).size_bytes()),
+                 presentedQuads.data(), GL_STREAM_DRAW);
+    glViewport(0, 0, static_cast<GLsizei>(windowSize.x), static_cast<GLsizei>(windowSize.y));
+    glUseProgram(presentProgram);
+    glUniform2f(glGetUniformLocation(presentProgram, "window"), static_cast<float>(windowSize.x),
+                static_cast<float>(windowSize.y));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, painter.get_canvasTexture());
+    glBindSampler(0, pixelSampler);
+    glDisable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(presentedQuads.size() * INDICES_PER_QUAD), GL_UNSIGNED_INT,
+                   bufferOffset(0));
+    glEnable(GL_BLEND);
+    glBindSampler(0, 0);
+}
+
+} // namespace platform

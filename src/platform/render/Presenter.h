@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/display/DrawList.h"
+
+#include <span>
+#include <vector>
+
+namespace platform {
+
+class Painter;
+
+/// Shows a painter's canvas in the window that the context draws on, scaled into a rectangle of it: whole, or only the
+/// parts that the last paint changed. It needs its context to be current for all its life.
+class Presenter {
+public:
+    Presenter();
+    ~Presenter();
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    /// Scales the canvas into a rectangle of the window, which is black around it. On the window, the canvas is already
+    /// there.
+    void present(const Painter& painter, const Rectangle& area, int windowHeight) const;
+    /// Scales only these rectangles of the canvas into the same rectangle of the window as `present` does, which
+    /// must have been shown before, and gives the rectangles of the window that changed.
+    std::span<const Rectangle> presentPart(const Painter& painter, const Rectangle& area, Point windowSize,
+                                           std::span<const Rectangle> parts);
+
+private:
+    Rectangle windowArea(const Painter& painter, const Rectangle& part, const Rectangle& area, int windowHeight) const;
+    void drawPresented(const Painter& painter, Point windowSize);
+    void indexQuads(size_t quads);
+
+    std::vector<Rectangle> presented;
+    /// The parts shown pixel for pixel, as quads of the window that show the canvas.
+    std::vector<QuadCorners> presentedQuads;
+    unsigned presentProgram;
+    /// Samples the nearest texel, since those parts show the canvas pixel for pixel.
+    unsigned pixelSampler = 0;
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    size_t indexedQuads = 0;
+};
+
+} // namespace platform

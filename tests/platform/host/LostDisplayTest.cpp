@@ -1,0 +1,49 @@
+#include "platform/host/LostDisplay.h"
+#include "platform/Fixtures.h"
+#include "platform/base/Log.h"
+#include "platform/store/LocalStore.h"
+
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+TEST(LostDisplay, WhatWritingTheStoresThrowsIsSaidInTheOneLineAndTheOtherStoresAreWritten) {
+    ScratchFolder scratch;
+    LostDisplay::watch();
+    // Xlib hands back the handler it calls when the connection breaks, which is called here as Xlib would call it.
+    const XIOErrorHandler lost = XSetIOErrorHandler(nullptr);
+    XSetIOErrorHandler(lost);
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EXIT(
+        {
+            const auto kept = make<LocalStore>(scratch.path, "kept");
+            kept->set("level", 2);
+            // The newest store is written first. Its codec's error goes to a log that throws in turn, as anything
+            // other than the codec might.
+            const auto broken = make<LocalStore>(scratch.path, "broken");
+            broken->set("list", Value::list().set("", 1));
+            Log::set_sink([thrown = false](Log::Level, std::string_view entry) mutable {
+                if (!std::exchange(thrown, true)) {
+                    throw std::runtime_error("The log is full.");
+                }
+                std::fprintf(stderr, "%.*s\n", static_cast<int>(entry.size()), entry.data());
+            });
+            lost(nullptr);
+        },
+        testing::ExitedWithCode(EXIT_FAILURE),
+        "^The display was lost, and not every store could be written: The log is full\\.\n$");
+
+    EXPECT_EQ(make<LocalStore>(scratch.path, "kept")->get("level"), 2);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.path)) {
+        files.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(files, testing::UnorderedElementsAre("kept.amf"));
+}
+
+} // namespace
+} // namespace platform

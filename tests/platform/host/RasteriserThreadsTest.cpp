@@ -1,0 +1,100 @@
+#include "platform/host/RasteriserThreads.h"
+
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <gmock/gmock.h>
+#include <string>
+
+namespace platform {
+namespace {
+
+constexpr const char* COUNT = "LP_NUM_THREADS";
+
+/// What a child of a `fork` finds of that variable, or "none".
+std::string inChild(const char* name) {
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const char* value = std::getenv(name);
+        const std::string seen = value != nullptr ? value : "none";
+        _exit(write(ends[1], seen.data(), seen.size()) == static_cast<ssize_t>(seen.size()) ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string seen;
+    char part[64];
+    for (ssize_t read = 0; (read = ::read(ends[0], part, sizeof(part))) > 0;) {
+        seen.append(part, static_cast<size_t>(read));
+    }
+    close(ends[0]);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0);
+    return seen;
+}
+
+/// Lets the calling thread run on only so many of the cores that it may use, until the end of the scope.
+class OnCores {
+public:
+    explicit OnCores(int count) {
+        EXPECT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (int core = 0; core < CPU_SETSIZE && CPU_COUNT(&some) < count; ++core) {
+            if (CPU_ISSET(core, &before)) {
+                CPU_SET(core, &some);
+            }
+        }
+        EXPECT_EQ(sched_setaffinity(0, sizeof(some), &some), 0);
+    }
+    ~OnCores() { sched_setaffinity(0, sizeof(before), &before); }
+    OnCores(const OnCores&) = delete;
+    OnCores& operator=(const OnCores&) = delete;
+
+private:
+    cpu_set_t before{};
+};
+
+TEST(RasteriserThreads, AThreadACoreAtMostFourAndNoneOnOne) {
+    constexpr std::pair<int, int> CORES_THREADS[] = {{1, 0}, {2, 2}, {3, 3}, {4, 4}, {5, 4}, {15, 4}, {1024, 4}};
+    for (const auto& [cores, threads] : CORES_THREADS) {
+        EXPECT_EQ(RasteriserThreads::forCores(cores), threads) << cores << " cores";
+    }
+}
+
+TEST(RasteriserThreads, TheCountFollowsTheCoresThatTheProcessMayUseAndReachesNoProgram) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
+    // Only the count is left out of a child, and not what merely begins with its name.
+    setenv("LP_NUM_THREADS_OF_ANOTHER", "9", 1);
+    for (const int cores : {1, 2, CPU_COUNT(&all)}) {
+        if (cores > CPU_COUNT(&all)) {
+            continue;
+        }
+        const OnCores confined(cores);
+        unsetenv(COUNT);
+        RasteriserThreads::choose();
+        ASSERT_NE(std::getenv(COUNT), nullptr);
+        EXPECT_EQ(std::getenv(COUNT), std::to_string(RasteriserThreads::forCores(cores))) << cores << " cores";
+        EXPECT_EQ(inChild(COUNT), "none");
+        EXPECT_EQ(inChild("LP_NUM_THREADS_OF_ANOTHER"), "9");
+        // The game's own environment keeps it.
+        EXPECT_EQ(std::getenv(COUNT), std::to_string(RasteriserThreads::forCores(cores)));
+    }
+}
+
+TEST(RasteriserThreads, ACountThatTheUserSetIsLeftAndReachesPrograms) {
+    const OnCores confined(1);
+    for (const std::string set : {"7", "0", ""}) {
+        setenv(COUNT, set.c_str(), 1);
+        RasteriserThreads::choose();
+        EXPECT_EQ(std::getenv(COUNT), set);
+        EXPECT_EQ(inChild(COUNT), set);
+    }
+}
+
+} // namespace
+} // namespace platform
