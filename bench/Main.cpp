@@ -13,6 +13,8 @@ namespace {
 struct Group {
     std::string_view name;
     void (*measure)(bench::Report&);
+    /// Measured only when named: it measures again what another group does.
+    bool onlyNamed = false;
 };
 
 } // namespace
@@ -23,10 +25,11 @@ int main(int argc, char** argv) {
                                        {"sprites", bench::measureSprites},
                                        {"amf", bench::measureAmf},
                                        {"field", bench::measureField},
-                                       {"tour", bench::measureTour}};
+                                       {"tour", bench::measureTour},
+                                       {"launched", bench::measureLaunchedGame, true}};
     bench::Report report;
     for (const Group& group : groups) {
-        if (argc < 2 || group.name == argv[1]) {
+        if (argc < 2 ? !group.onlyNamed : group.name == argv[1]) {
             group.measure(report);
         }
     }
