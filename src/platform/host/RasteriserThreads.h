@@ -13,7 +13,9 @@ namespace platform {
 /// taken out of the game's own environment once the driver has read it. The programs that the game starts come of a
 /// `fork` in its libraries (the desktop's opener for an address, started by the window library, and the session bus's
 /// launcher, started by the bus's), and a child of a `fork` runs a single thread: there the count is taken out, so
-/// that only one the user set reaches them. A child that goes on as this program loses it too, and can `choose` again.
+/// that only one the user set reaches them. A program started without a `fork` (`posix_spawn`, `system`, `popen`)
+/// would still get it, and none has been seen. A child that goes on as this program loses the count too, and can
+/// `choose` again.
 class RasteriserThreads {
 public:
     /// The most threads asked for, however many cores there are.

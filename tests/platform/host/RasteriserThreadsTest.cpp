@@ -77,6 +77,8 @@ TEST(RasteriserThreads, TheCountFollowsTheCoresThatTheProcessMayUseAndReachesNoP
         const OnCores confined(cores);
         unsetenv(COUNT);
         RasteriserThreads::choose();
+        // Choosing again keeps the count the game's own.
+        RasteriserThreads::choose();
         ASSERT_NE(std::getenv(COUNT), nullptr);
         EXPECT_EQ(std::getenv(COUNT), std::to_string(RasteriserThreads::forCores(cores))) << cores << " cores";
         EXPECT_EQ(inChild(COUNT), "none");
