@@ -506,11 +506,8 @@ std::array<double, 8> movingScreens() {
     return figures;
 }
 
-/// The program as the player starts it, with its own stand-in server over HTTP and a fresh data folder. Its music is
-/// mixed for the window library's stand-in device, unless another is set, as a player's sound device would take it,
-/// whether this machine has one or not.
+/// The program as the player starts it, with its own stand-in server over HTTP and a fresh data folder.
 std::array<double, 5> launchedGame() {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const auto launched = Clock::now();
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("talvessa-bench-" + std::to_string(getpid()));
