@@ -4,8 +4,8 @@
 
 namespace bench {
 
-/// Counts the heap allocations that one thread makes while counting is on. Other threads allocate as they like meanwhile:
-/// a store's writer, say, still busy with what was handed to it before.
+/// Counts the heap allocations that one thread makes while counting is on. Other threads allocate as they like
+/// meanwhile: a store's writer, say, still busy with what was handed to it before.
 class Allocations {
 public:
     /// Starts counting the calling thread's allocations, and only those.

@@ -21,12 +21,10 @@ struct Group {
 
 /// Measures every group of budgets, or only the one named as the argument.
 int main(int argc, char** argv) {
-    const std::vector<Group> groups = {{"window", bench::measureWindow},
-                                       {"sprites", bench::measureSprites},
-                                       {"amf", bench::measureAmf},
-                                       {"field", bench::measureField},
-                                       {"tour", bench::measureTour},
-                                       {"launched", bench::measureLaunchedGame, true}};
+    const std::vector<Group> groups = {
+        {"window", bench::measureWindow}, {"sprites", bench::measureSprites},
+        {"amf", bench::measureAmf},       {"field", bench::measureField},
+        {"tour", bench::measureTour},     {"launched", bench::measureLaunchedGame, true}};
     bench::Report report;
     for (const Group& group : groups) {
         if (argc < 2 ? !group.onlyNamed : group.name == argv[1]) {

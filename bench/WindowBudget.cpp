@@ -497,7 +497,7 @@ std::array<double, 8> movingScreens() {
             throw std::runtime_error("The game ended before it was measured.");
         }
         for (size_t spell = 0; const SideBySide::Spell& measured :
-                                {watcher->titleInPart, watcher->titleWhole, watcher->earthInPart, watcher->earthWhole}) {
+                               {watcher->titleInPart, watcher->titleWhole, watcher->earthInPart, watcher->earthWhole}) {
             figures.at(spell++) = measured.cores;
             figures.at(spell++) = measured.framesPerSecond;
         }

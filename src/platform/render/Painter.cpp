@@ -53,7 +53,8 @@ void main() {
     result = texelFetch(picture, pixel, 0) * texelFetch(mask, pixel, 0).a;
 })";
 
-/// The kept picture holds the rows of the canvas that it was copied from, so each pixel takes the texel at its own place.
+/// The kept picture holds the rows of the canvas that it was copied from, so each pixel takes the texel at its own
+/// place.
 constexpr const char* KEPT_FRAGMENTS = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture;
