@@ -1,17 +1,17 @@
 #include "Allocations.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-std::atomic<bool> counting = false;
-std::atomic<std::int64_t> count = 0;
+/// Set on the counted thread alone, so that no other thread's allocation is counted.
+thread_local bool counting = false;
+std::int64_t count = 0;
 
 void* allocate(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) {
-        count.fetch_add(1, std::memory_order_relaxed);
+    if (counting) {
+        ++count;
     }
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
         return memory;
@@ -20,8 +20,8 @@ void* allocate(std::size_t size) {
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t alignment) {
-    if (counting.load(std::memory_order_relaxed)) {
-        count.fetch_add(1, std::memory_order_relaxed);
+    if (counting) {
+        ++count;
     }
     const auto align = static_cast<std::size_t>(alignment);
     if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align)) {

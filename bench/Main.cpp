@@ -13,20 +13,21 @@ namespace {
 struct Group {
     std::string_view name;
     void (*measure)(bench::Report&);
+    /// Measured only when named: it measures again what another group does.
+    bool onlyNamed = false;
 };
 
 } // namespace
 
 /// Measures every group of budgets, or only the one named as the argument.
 int main(int argc, char** argv) {
-    const std::vector<Group> groups = {{"window", bench::measureWindow},
-                                       {"sprites", bench::measureSprites},
-                                       {"amf", bench::measureAmf},
-                                       {"field", bench::measureField},
-                                       {"tour", bench::measureTour}};
+    const std::vector<Group> groups = {
+        {"window", bench::measureWindow}, {"sprites", bench::measureSprites},
+        {"amf", bench::measureAmf},       {"field", bench::measureField},
+        {"tour", bench::measureTour},     {"launched", bench::measureLaunchedGame, true}};
     bench::Report report;
     for (const Group& group : groups) {
-        if (argc < 2 || group.name == argv[1]) {
+        if (argc < 2 ? !group.onlyNamed : group.name == argv[1]) {
             group.measure(report);
         }
     }

@@ -64,7 +64,8 @@ double heapInUse() {
     return static_cast<double>(mallinfo2().uordblks) / MEGABYTE;
 }
 
-/// The most allocations of one frame, update and draw list, where nothing changes.
+/// The most allocations that the game's thread makes in one frame, update and draw list, where nothing changes. The
+/// stores' writers may meanwhile still be writing what earlier frames handed them, on threads of their own.
 std::int64_t restingFrameAllocations(support::Driver& driver) {
     std::int64_t most = 0;
     for (int frame = 0; frame < RESTING_FRAMES; ++frame) {

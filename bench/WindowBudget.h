@@ -8,4 +8,7 @@ namespace bench {
 /// screen, minimised at home and asleep at home, and peak memory beside that of a bare window in another process.
 void measureWindow(Report& report);
 
+/// The launched game alone, in this process rather than a child, for a heap profiler, which follows no child.
+void measureLaunchedGame(Report& report);
+
 } // namespace bench

@@ -238,7 +238,7 @@ void Window::repaintWhole() {
 void Window::present(const Rectangle& area, Point size) {
     const int height = static_cast<int>(size.y);
     if (copySubBuffer == nullptr) {
-        presenter->present(*painter, area, height);
+        presenter->present(*painter, area, size);
         SDL_GL_SwapWindow(window);
         return;
     }
@@ -246,7 +246,7 @@ void Window::present(const Rectangle& area, Point size) {
     // scaling into it and copying to the window.
     const bool resized = size != std::exchange(shownSize, size);
     if (std::exchange(showWhole, false) || resized || painter->get_paintedWhole()) {
-        presenter->present(*painter, area, height);
+        presenter->present(*painter, area, size);
         copySubBuffer(display, this->drawable, 0, 0, static_cast<int>(size.x), height);
         return;
     }

@@ -29,8 +29,8 @@ constexpr double RESTING_FRAME_MS = 200;
 /// While the renderer is stopped, only the native layer moves, under the sleep mask or a system screen. Its picture is
 /// painted again once the processor time that the last one took makes up no more than this share of the time since,
 /// and at least as often as the longest rest, so that a count shown for a second is never stepped over; input is
-/// answered at once.
-constexpr double RESTING_SHARE = 1.0 / 150;
+/// answered at once. Sound that plays on meanwhile, mixed on a thread of its own, takes about as much again.
+constexpr double RESTING_SHARE = 1.0 / 300;
 constexpr double LONGEST_REST_MS = 800;
 /// The C library's allocator gives back only the pages that join the free top of its heap: a block freed below blocks
 /// that live on stays resident, until the allocator hands its room out again. Giving such pages back walks the heap,

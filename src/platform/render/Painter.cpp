@@ -54,6 +54,14 @@ void main() {
     result = texelFetch(picture, pixel, 0) * texelFetch(mask, pixel, 0).a;
 })";
 
+/// The kept picture holds the rows of the canvas that it was copied from, so each pixel takes the texel at its own
+/// place.
+constexpr const char* KEPT_FRAGMENTS = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+out vec4 result;
+void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0); })";
+
 constexpr const char* FILL_FRAGMENTS = R"(#version 300 es
 precision highp float;
 uniform vec4 fill;
@@ -117,6 +125,7 @@ Painter::Painter()
       texturedProgram(makeProgram(QUAD_VERTICES, TEXTURED_FRAGMENTS)),
       maskProgram(makeProgram(COVERING_VERTICES, MASK_FRAGMENTS)),
       fillProgram(makeProgram(COVERING_VERTICES, FILL_FRAGMENTS)),
+      keptProgram(makeProgram(COVERING_VERTICES, KEPT_FRAGMENTS)),
       canPaintOnWindow(canDrawFromTheTop() && canPaintBlueFirst()) {
     glUseProgram(maskProgram);
     glUniform1i(glGetUniformLocation(maskProgram, "mask"), 1);
@@ -152,7 +161,7 @@ Painter::~Painter() {
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteVertexArrays(1, &bareVertexArray);
     glDeleteSamplers(1, &pixelSampler);
-    for (const GLuint program : {plainProgram, texturedProgram, maskProgram, fillProgram}) {
+    for (const GLuint program : {plainProgram, texturedProgram, maskProgram, fillProgram, keptProgram}) {
         glDeleteProgram(program);
     }
 }
@@ -417,10 +426,18 @@ Painter::Start Painter::startOver(const DrawList& list, const Rectangle& area) {
 
 void Painter::fillBase(Base base, const Rectangle& area) {
     if (base == Base::KEPT) {
-        // The kept copy holds the canvas's rows as the canvas does.
-        const auto [left, bottom, right, top] = inRows(area, fromTop);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
-        glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        // Copied by a draw under the scissor, not a blit: a blit costs the software rasteriser a change of target
+        // there and back, and each change sends what was drawn so far to its threads as a frame of its own.
+        // The texture has no filter of its own that would make it whole, so the sampler gives it one.
+        glUseProgram(keptProgram);
+        glBindTexture(GL_TEXTURE_2D, kept.texture);
+        glBindSampler(0, pixelSampler);
+        glBindVertexArray(bareVertexArray);
+        glDisable(GL_BLEND);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glEnable(GL_BLEND);
+        glBindVertexArray(vertexArray);
+        glBindSampler(0, 0);
     } else {
         clearArea(area, 1);
     }

@@ -120,6 +120,7 @@ private:
     unsigned texturedProgram;
     unsigned maskProgram;
     unsigned fillProgram;
+    unsigned keptProgram;
     bool canPaintOnWindow;
     bool onWindow = false;
     /// Whether what is drawn now has its first row at the top of the target.

@@ -43,6 +43,13 @@ GLint whole(double value) {
     return static_cast<GLint>(std::lround(value));
 }
 
+/// The whole canvas in the window's rectangle for it, turned over: the canvas's top row at the rectangle's top.
+QuadCorners wholeCanvas(const Rectangle& area, int windowHeight) {
+    const Rectangle shown(whole(area.x), windowHeight - whole(area.bottom()), whole(area.right()) - whole(area.x),
+                          whole(area.bottom()) - whole(area.y));
+    return makeQuad(shown, {0, 1, 1, -1});
+}
+
 } // namespace
 
 Presenter::Presenter() : presentProgram(makeProgram(WINDOW_VERTICES, CANVAS_FRAGMENTS)) {
@@ -57,11 +64,13 @@ Presenter::Presenter() : presentProgram(makeProgram(WINDOW_VERTICES, CANVAS_FRAG
     for (const GLuint attribute : {0, 1}) {
         glEnableVertexAttribArray(attribute);
     }
-    glGenSamplers(1, &pixelSampler);
-    glSamplerParameteri(pixelSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glSamplerParameteri(pixelSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glSamplerParameteri(pixelSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(pixelSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    for (const auto& [sampler, filter] : {std::pair{&pixelSampler, GL_NEAREST}, std::pair{&scaledSampler, GL_LINEAR}}) {
+        glGenSamplers(1, sampler);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
 }
 
 Presenter::~Presenter() {
@@ -69,20 +78,19 @@ Presenter::~Presenter() {
     glDeleteBuffers(1, &indexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteSamplers(1, &pixelSampler);
+    glDeleteSamplers(1, &scaledSampler);
     glDeleteProgram(presentProgram);
 }
 
-void Presenter::present(const Painter& painter, const Rectangle& area, int windowHeight) const {
+void Presenter::present(const Painter& painter, const Rectangle& area, Point windowSize) {
     if (painter.get_paintsOnWindow()) {
         return;
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, painter.get_canvasFramebuffer());
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glBlitFramebuffer(0, 0, painter.get_canvasWidth(), painter.get_canvasHeight(), whole(area.x),
-                      windowHeight - whole(area.y), whole(area.right()), windowHeight - whole(area.bottom()),
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    presentedQuads.assign({wholeCanvas(area, static_cast<int>(windowSize.y))});
+    drawPresented(painter, windowSize, scaledSampler, {});
 }
 
 Rectangle Presenter::windowArea(const Painter& painter, const Rectangle& part, const Rectangle& area,
@@ -127,7 +135,6 @@ std::span<const Rectangle> Presenter::presentPart(const Painter& painter, const 
         return presented;
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, painter.get_canvasFramebuffer());
     const bool oneToOne =
         whole(area.right()) - whole(area.x) == canvasWidth && whole(area.bottom()) - whole(area.y) == canvasHeight;
     for (const Rectangle& part : parts) {
@@ -147,14 +154,15 @@ std::span<const Rectangle> Presenter::presentPart(const Painter& painter, const 
             presentedQuads.push_back(corners);
             continue;
         }
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(whole(inWindow.x), whole(inWindow.y), whole(inWindow.right()) - whole(inWindow.x),
-                  whole(inWindow.bottom()) - whole(inWindow.y));
-        glBlitFramebuffer(0, 0, canvasWidth, canvasHeight, whole(area.x), windowHeight - whole(area.y),
-                          whole(area.right()), windowHeight - whole(area.bottom()), GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glDisable(GL_SCISSOR_TEST);
     }
-    drawPresented(painter, windowSize);
+    if (oneToOne) {
+        drawPresented(painter, windowSize, pixelSampler, {});
+    } else if (!presented.empty()) {
+        // Scaled, each part is the whole canvas drawn under a scissor, so that each pixel comes out as the whole
+        // present gives it.
+        presentedQuads.assign({wholeCanvas(area, windowHeight)});
+        drawPresented(painter, windowSize, scaledSampler, presented);
+    }
     return presented;
 }
 
@@ -171,11 +179,14 @@ void Presenter::indexQuads(size_t quads) {
                  GL_STATIC_DRAW);
 }
 
-void Presenter::drawPresented(const Painter& painter, Point windowSize) {
+void Presenter::drawPresented(const Painter& painter, Point windowSize, unsigned sampler,
+                              std::span<const Rectangle> scissors) {
     if (presentedQuads.empty()) {
         return;
     }
-    // One draw for all the parts: each blit would cost the software rasteriser a change of all its state.
+    // Draws and not blits: each blit costs the software rasteriser a change of target there and back, and each change
+    // hands what was drawn so far to its threads as a frame of its own, waking all of them. Scissors change nothing
+    // of that.
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     indexQuads(presentedQuads.size());
@@ -187,10 +198,23 @@ void Presenter::drawPresented(const Painter& painter, Point windowSize) {
                 static_cast<float>(windowSize.y));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, painter.get_canvasTexture());
-    glBindSampler(0, pixelSampler);
+    glBindSampler(0, sampler);
     glDisable(GL_BLEND);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(presentedQuads.size() * INDICES_PER_QUAD), GL_UNSIGNED_INT,
-                   bufferOffset(0));
+    const auto draw = [&] {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(presentedQuads.size() * INDICES_PER_QUAD), GL_UNSIGNED_INT,
+                       bufferOffset(0));
+    };
+    if (scissors.empty()) {
+        draw();
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        for (const Rectangle& part : scissors) {
+            glScissor(whole(part.x), whole(part.y), whole(part.right()) - whole(part.x),
+                      whole(part.bottom()) - whole(part.y));
+            draw();
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
     glEnable(GL_BLEND);
     glBindSampler(0, 0);
 }

@@ -20,7 +20,7 @@ public:
 
     /// Scales the canvas into a rectangle of the window, which is black around it. On the window, the canvas is already
     /// there.
-    void present(const Painter& painter, const Rectangle& area, int windowHeight) const;
+    void present(const Painter& painter, const Rectangle& area, Point windowSize);
     /// Scales only these rectangles of the canvas into the same rectangle of the window as `present` does, which
     /// must have been shown before, and gives the rectangles of the window that changed.
     std::span<const Rectangle> presentPart(const Painter& painter, const Rectangle& area, Point windowSize,
@@ -28,15 +28,18 @@ public:
 
 private:
     Rectangle windowArea(const Painter& painter, const Rectangle& part, const Rectangle& area, int windowHeight) const;
-    void drawPresented(const Painter& painter, Point windowSize);
+    /// Draws the quads, under each of the scissors if there are any.
+    void drawPresented(const Painter& painter, Point windowSize, unsigned sampler, std::span<const Rectangle> scissors);
     void indexQuads(size_t quads);
 
     std::vector<Rectangle> presented;
-    /// The parts shown pixel for pixel, as quads of the window that show the canvas.
+    /// The quads of the window that show the canvas: each part shown pixel for pixel, or the whole canvas.
     std::vector<QuadCorners> presentedQuads;
     unsigned presentProgram;
-    /// Samples the nearest texel, since those parts show the canvas pixel for pixel.
+    /// Samples the nearest texel, for the canvas shown pixel for pixel.
     unsigned pixelSampler = 0;
+    /// Filters between texels, for the canvas scaled.
+    unsigned scaledSampler = 0;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
