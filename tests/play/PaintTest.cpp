@@ -12,9 +12,9 @@
 #include "game/view/ui/home/LevelUp.h"
 #include "game/view/ui/home/Zevudize.h"
 #include "game/view/ui/labo/LaboList.h"
-#include "platform/render/Picture.h"
 #include "support/Driver.h"
 #include "support/Field.h"
+#include "support/PaintComparison.h"
 
 namespace game {
 namespace {
@@ -35,32 +35,10 @@ protected:
             accounts.giveItem(account, accounts.id(item), 3, 1);
         }
         accounts.giveRecipe(account, accounts.recipeId("うっとりオイル"), 2);
-        afterEveryFrame([this] { compare(); });
+        afterEveryFrame([this] { paints.compare(host()); });
     }
 
     void TearDown() override { afterEveryFrame(nullptr); }
-
-    void compare() {
-        const platform::Picture inPart = host().screenshot();
-        const platform::Picture whole = host().paintWhole();
-        ++frames;
-        paintedInPart += host().get_paintedWhole() ? 0 : 1;
-        if (inPart == whole || ++mismatches > 3) {
-            return;
-        }
-        for (int y = 0; y < whole.get_height(); ++y) {
-            for (int x = 0; x < whole.get_width(); ++x) {
-                if (inPart.at(x, y) != whole.at(x, y)) {
-                    ADD_FAILURE() << "frame " << frames << " (" << stretch << "): the pixel at (" << x << ", " << y
-                                  << ") is 0x" << std::hex << inPart.at(x, y) << " painted in part, 0x"
-                                  << whole.at(x, y) << " painted whole";
-                    inPart.savePng(failureFolder() / ("paint-" + std::to_string(frames) + "-in-part.png"));
-                    whole.savePng(failureFolder() / ("paint-" + std::to_string(frames) + "-whole.png"));
-                    return;
-                }
-            }
-        }
-    }
 
     static FieldMap& field() { return *GameConfig::fieldMap; }
 
@@ -89,26 +67,24 @@ protected:
     static constexpr int MOST_NODES = 400;
 
     std::string account;
-    std::string stretch = "title";
-    int frames = 0;
-    int paintedInPart = 0;
-    int mismatches = 0;
+    support::PaintComparison paints{"paint"};
 };
 
 TEST_F(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
+    paints.stretch = "title";
     load(account);
     wait(3000);
     tap("StartBt");
     settle();
 
-    stretch = "a main page";
+    paints.stretch = "a main page";
     tap("BasicBtItemBox");
     waitFor("ItemBoxTopLabelTitle");
     settle();
     tap("CommonBtGoBack");
     settle();
 
-    stretch = "the roulette";
+    paints.stretch = "the roulette";
     tap(PageManager::zevudize->laboBt);
     waitFor("CommonBtGoBack");
     tap(Target("うっとりオイル").within(PageManager::laboList));
@@ -120,7 +96,7 @@ TEST_F(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
     tap("CommonBtOk");
     settle();
 
-    stretch = "a level-up, a sub page";
+    paints.stretch = "a level-up, a sub page";
     PageManager::home->areaLevelUp(2);
     MainView::instance->changePage(PageManager::home);
     waitUntil("the level-up", [] { return MainView::instance->nowSubPage.get() == PageManager::levelUp.get(); });
@@ -128,19 +104,19 @@ TEST_F(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
     tap("CommonBtClose");
     settle();
 
-    stretch = "the ship";
+    paints.stretch = "the ship";
     tap("HomeTopBtShip01");
     waitFor("MapSelecterTopLabelTitle");
     settle();
-    stretch = "a flight";
+    paints.stretch = "a flight";
     tap("MapSelecterTopSliderBt01");
     waitUntil(
         "the stage", [] { return GameConfig::gameLogic->nowMode == ModeType::EARTH; }, 90'000);
     settle();
 
-    stretch = "the field";
+    paints.stretch = "the field";
     wait(3000);
-    stretch = "a move";
+    paints.stretch = "a move";
     tap("EarthTopBtMove");
     const int goal = searchableStop();
     ASSERT_GT(goal, 0) << "nothing to search within reach";
@@ -158,22 +134,22 @@ TEST_F(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
         }
         return canTap("EarthTopBtSearch");
     });
-    stretch = "a search";
+    paints.stretch = "a search";
     tap("EarthTopBtSearch");
     wait(3000);
 
-    stretch = "a window resize";
+    paints.stretch = "a window resize";
     host().set_canvasScale(1.5);
     wait(1000);
     host().set_canvasScale(1);
     wait(1000);
 
-    stretch = "a lost context";
+    paints.stretch = "a lost context";
     host().loseContext();
     wait(1000);
 
-    EXPECT_EQ(mismatches, 0);
-    EXPECT_GT(paintedInPart, frames / 2) << "of " << frames << " frames";
+    EXPECT_EQ(paints.mismatches, 0) << paints.summary();
+    EXPECT_GT(paints.paintedInPart, paints.frames / 2) << paints.summary();
 }
 
 } // namespace
