@@ -22,8 +22,9 @@ namespace {
 using support::Target;
 
 /// Plays a road through the game and, after every frame, compares the canvas that is painted only where something
-/// changed with a whole paint of the same frame.
-class PaintTest : public support::PlayTest {
+/// changed with a whole paint of the same frame, at the canvas scale given: one pixel a point, or as many as a window
+/// of another size shows.
+class PaintTest : public testing::TestWithParam<double>, public support::Driver {
 protected:
     void SetUp() override {
         account = accounts.finishedTutorial();
@@ -67,12 +68,14 @@ protected:
     static constexpr int MOST_NODES = 400;
 
     std::string account;
-    support::PaintComparison paints{"paint"};
+    support::PaintComparison paints{"paint-" + std::to_string(GetParam())};
 };
 
-TEST_F(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
+TEST_P(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
     paints.stretch = "title";
-    load(account);
+    launch(account);
+    host().set_canvasScale(GetParam());
+    waitForStartButton();
     wait(3000);
     tap("StartBt");
     settle();
@@ -116,6 +119,14 @@ TEST_F(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
 
     paints.stretch = "the field";
     wait(3000);
+    paints.stretch = "the map dragged";
+    // Across the screen and back, so that the map's pictures reach past each edge of the canvas in turn.
+    for (const auto& [from, to] :
+         std::array{std::pair(Point(300, 700), Point(420, 610)), std::pair(Point(60, 350), Point(460, 1050)),
+                    std::pair(Point(460, 1050), Point(60, 300)), std::pair(Point(360, 640), Point(361.3, 700.7))}) {
+        drag(from, to, 400);
+        wait(500);
+    }
     paints.stretch = "a move";
     tap("EarthTopBtMove");
     const int goal = searchableStop();
@@ -139,9 +150,9 @@ TEST_F(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
     wait(3000);
 
     paints.stretch = "a window resize";
-    host().set_canvasScale(1.5);
+    host().set_canvasScale(GetParam() == 1.5 ? 1 : 1.5);
     wait(1000);
-    host().set_canvasScale(1);
+    host().set_canvasScale(GetParam());
     wait(1000);
 
     paints.stretch = "a lost context";
@@ -151,6 +162,13 @@ TEST_F(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
     EXPECT_EQ(paints.mismatches, 0) << paints.summary();
     EXPECT_GT(paints.paintedInPart, paints.frames / 2) << paints.summary();
 }
+
+// One to one, the scales of a phone and a tablet, and that of a window of 1003 x 1497, whose height sets the scale.
+constexpr std::array SCALES = {1.0, 4.0 / 3, 1.5, 1497.0 / 1280};
+constexpr std::array SCALE_NAMES = {"OneToOne", "FourThirds", "OneAndAHalf", "Window1003x1497"};
+
+INSTANTIATE_TEST_SUITE_P(Scales, PaintTest, testing::ValuesIn(SCALES),
+                         [](const testing::TestParamInfo<double>& info) { return SCALE_NAMES.at(info.index); });
 
 } // namespace
 } // namespace game

@@ -1,6 +1,7 @@
 #include "platform/render/Painter.h"
 
 #include "platform/display/Texture.h"
+#include "platform/render/CanvasCut.h"
 #include "platform/render/Program.h"
 
 #include <GLES3/gl3.h>
@@ -299,11 +300,28 @@ void Painter::sendVertices(const DrawList& list) {
     }
     indexQuads(quads);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * sizeof(QuadCorners)), nullptr, GL_STREAM_DRAW);
+    drawnAlone.clear();
+    const auto width = static_cast<float>(canvasWidth);
+    const auto height = static_cast<float>(canvasHeight);
+    const auto onCanvas = [&](const QuadCorners& quad) { return liesOnCanvas(quad, width, height); };
     GLintptr offset = 0;
+    size_t firstQuad = 0;
     for (const DrawList::Step& step : list.get_steps()) {
-        const auto size = static_cast<GLsizeiptr>(std::span(step.quads).size_bytes());
-        glBufferSubData(GL_ARRAY_BUFFER, offset, size, step.quads.data());
+        std::span<const QuadCorners> sent = step.quads;
+        // A quad's pixels must be its own: none that the rasteriser would clip is drawn with others.
+        if (!std::ranges::all_of(step.quads, onCanvas)) {
+            cutQuads.assign(step.quads.begin(), step.quads.end());
+            for (size_t index = 0; index < cutQuads.size(); ++index) {
+                if (cutToCanvas(cutQuads[index], width, height) == Reach::BEYOND) {
+                    drawnAlone.push_back(firstQuad + index);
+                }
+            }
+            sent = cutQuads;
+        }
+        const auto size = static_cast<GLsizeiptr>(sent.size_bytes());
+        glBufferSubData(GL_ARRAY_BUFFER, offset, size, sent.data());
         offset += size;
+        firstQuad += step.quads.size();
     }
 }
 
@@ -473,14 +491,31 @@ void Painter::drawStep(const DrawList::Step& step, size_t firstQuad, bool unblen
     if (unblended) {
         glDisable(GL_BLEND);
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(step.quads.size() * INDICES_PER_QUAD), GL_UNSIGNED_INT,
-                   bufferOffset(firstQuad * INDICES_PER_QUAD * sizeof(GLuint)));
+    drawQuads(firstQuad, step.quads.size());
     if (unblended) {
         glEnable(GL_BLEND);
     }
     if (step.pixelForPixel) {
         glBindSampler(0, 0);
     }
+}
+
+void Painter::drawQuads(size_t firstQuad, size_t count) {
+    const auto draw = [](size_t first, size_t quads) {
+        if (quads > 0) {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * INDICES_PER_QUAD), GL_UNSIGNED_INT,
+                           bufferOffset(first * INDICES_PER_QUAD * sizeof(GLuint)));
+        }
+    };
+    const size_t end = firstQuad + count;
+    size_t from = firstQuad;
+    for (auto alone = std::ranges::lower_bound(drawnAlone, firstQuad); alone != drawnAlone.end() && *alone < end;
+         ++alone) {
+        draw(from, *alone - from);
+        draw(*alone, 1);
+        from = *alone + 1;
+    }
+    draw(from, end - from);
 }
 
 void Painter::layMasked(size_t maskedLayer) {

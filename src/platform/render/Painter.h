@@ -92,6 +92,8 @@ private:
     void drawSteps(const DrawList& list, const Rectangle& limit, const Start& start);
     /// Draws one step's quads, which begin at `firstQuad` in the vertices sent.
     void drawStep(const DrawList::Step& step, size_t firstQuad, bool unblended);
+    /// Draws these quads of the vertices sent together, but for those that must be drawn alone.
+    void drawQuads(size_t firstQuad, size_t count);
     void freeLayers();
     void drawInto(size_t layer);
     /// Puts the first row of what is drawn at the top of the target, for the window, or at its bottom, for the
@@ -106,6 +108,7 @@ private:
     void drawPresented(Point windowSize);
     void scissor(const Rectangle& area);
     Rectangle windowArea(const Rectangle& part, const Rectangle& area, int windowHeight) const;
+    /// Sends the list's quads, each cut to the canvas where it reaches past it and can be cut.
     void sendVertices(const DrawList& list);
     void layMasked(size_t maskedLayer);
 
@@ -140,6 +143,10 @@ private:
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     size_t indexedQuads = 0;
+    /// A step's quads as they are sent, where some of them had to be cut.
+    std::vector<QuadCorners> cutQuads;
+    /// In order, the quads sent that reach past the canvas uncut, each of which is drawn alone.
+    std::vector<size_t> drawnAlone;
 };
 
 } // namespace platform

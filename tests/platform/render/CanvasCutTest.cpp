@@ -1,0 +1,182 @@
+#include "platform/Fixtures.h"
+#include "platform/display/DrawList.h"
+#include "platform/display/Texture.h"
+#include "platform/render/OffscreenContext.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Picture.h"
+
+#include <random>
+
+namespace platform {
+namespace {
+
+constexpr int SIDE = 64;
+
+/// Opaque colours that change smoothly, so that a magnified quad filters between texels everywhere.
+Ref<PixelBuffer> gradients() {
+    auto buffer = make<PixelBuffer>();
+    buffer->width = buffer->height = SIDE;
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            buffer->data.insert(buffer->data.end(),
+                                {static_cast<std::uint8_t>(x * 53 + y), static_cast<std::uint8_t>(y * 29),
+                                 static_cast<std::uint8_t>(x * y), 255});
+        }
+    }
+    buffer->mapCover();
+    return buffer;
+}
+
+int differences(const Picture& one, const Picture& other) {
+    int count = 0;
+    for (int y = 0; y < one.get_height(); ++y) {
+        for (int x = 0; x < one.get_width(); ++x) {
+            count += one.at(x, y) != other.at(x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+/// Quads of one texture, drawn together, that move one at a time: some within the canvas, some across its edges, some
+/// far beyond them, upright and turned.
+class Wanderers {
+public:
+    Wanderers(int canvasWidth, int canvasHeight, std::uint64_t seed)
+        : width(canvasWidth), height(canvasHeight), random(seed) {
+        for (int i = 0; i < COUNT; ++i) {
+            quads.push_back(anyQuad());
+        }
+    }
+
+    void moveOne() { quads[random() % COUNT] = anyQuad(); }
+
+    void draw(DrawList& list, PixelBuffer* buffer) const {
+        list.reset(Rectangle(0, 0, width, height));
+        list.add(buffer, quads, DrawState{});
+    }
+
+private:
+    static constexpr int COUNT = 14;
+
+    double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); }
+
+    QuadCorners anyQuad() {
+        const double wide = between(10, width * 0.8);
+        const double high = between(10, height * 0.8);
+        // Now and then one reaches several canvases away.
+        const double far = random() % 4 == 0 ? between(1, 6) : 0;
+        const Rectangle place(between(-wide, width) - far * width * (random() % 2), between(-high, height),
+                              wide + far * width, high + far * height * (random() % 2));
+        const double u = between(0, 0.6);
+        const double v = between(0, 0.6);
+        QuadCorners quad = makeQuad(place, {u, v, between(0.05, 0.4), between(0.05, 0.4)});
+        if (random() % 5 == 0) {
+            transformQuad(quad, DrawState{Matrix::translation(-place.center().x, -place.center().y)
+                                              .then(Matrix::rotation(between(0.1, 1.4)))
+                                              .then(Matrix::translation(place.center().x, place.center().y))});
+        }
+        return quad;
+    }
+
+    int width;
+    int height;
+    std::mt19937_64 random;
+    std::vector<QuadCorners> quads;
+};
+
+TEST(CanvasCut, AQuadPaintsTheSamePixelsWhateverElseItsDrawHolds) {
+    // The software rasteriser clips a draw's quads that reach past the canvas only when one of them reaches far
+    // enough, and rounds a clipped quad's texture coordinates otherwise than the whole quad's: a quad that stays as it
+    // was, painted again, could change by a colour step when another quad of its draw moved.
+    const OffscreenContext context;
+    const Ref<PixelBuffer> buffer = gradients();
+    for (const auto& [width, height] : {std::pair(400, 300), std::pair(842, 600)}) {
+        Painter inPart;
+        Painter whole;
+        Wanderers wanderers(width, height, static_cast<std::uint64_t>(width));
+        DrawList list;
+        int paintedInPart = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            wanderers.moveOne();
+            wanderers.draw(list, buffer.get());
+            inPart.paint(list, width, height);
+            paintedInPart += inPart.get_paintedWhole() ? 0 : 1;
+            whole.repaintWhole();
+            whole.paint(list, width, height);
+            if (const int differing = differences(inPart.read(), whole.read()); differing != 0) {
+                ADD_FAILURE() << differing << " pixels differ in frame " << frame << " on " << width << " x " << height;
+                break;
+            }
+        }
+        EXPECT_GT(paintedInPart, 60) << width << " x " << height;
+    }
+}
+
+TEST(CanvasCut, AQuadCutToTheCanvasPaintsWhatTheWholeQuadPaintsThere) {
+    // The same quad, wholly within a larger canvas, paints the reference, within a colour step of rounding.
+    constexpr int WIDTH = 160;
+    constexpr int HEIGHT = 120;
+    constexpr double MARGIN = 200;
+    const OffscreenContext context;
+    const Ref<PixelBuffer> buffer = gradients();
+    const auto faded = [](QuadCorners quad) {
+        quad[2].color = quad[3].color = {40, 20, 0, 100};
+        return quad;
+    };
+    const auto turned = [](QuadCorners quad, double angle) {
+        const Point middle = boundsOf(quad).center();
+        transformQuad(quad, DrawState{Matrix::translation(-middle.x, -middle.y)
+                                          .then(Matrix::rotation(angle))
+                                          .then(Matrix::translation(middle.x, middle.y))});
+        return quad;
+    };
+    struct Case {
+        const char* what;
+        QuadCorners quad;
+        /// Texels laid one to one on whole pixels are sampled alike on both canvases.
+        bool exact = false;
+    };
+    const std::vector<Case> cases = {
+        {"across the left edge", makeQuad({-30.6, 10.2, 100.3, 70.9}, {0.1, 0.2, 0.5, 0.4})},
+        {"across the bottom right corner", makeQuad({90.25, 70.5, 120, 90}, {0.05, 0.1, 0.3, 0.7})},
+        {"beyond every edge", makeQuad({-500.3, -700.1, 1400, 1600}, {0, 0, 1, 1})},
+        {"turned over and mirrored", makeQuad({-20.5, -15.5, 90, 80}, {0.9, 0.8, -0.6, -0.5})},
+        {"fading downwards, past the top", faded(makeQuad({30.3, -60.7, 80, 100}, {0.2, 0.2, 0.3, 0.3}))},
+        {"turned, across the right edge", turned(makeQuad({110.3, 20.7, 90, 60}, {0.1, 0.1, 0.5, 0.5}), 0.4)},
+        {"one to one, across the top left corner", makeQuad({-20, -10, 64, 64}, {0, 0, 1, 1}), true},
+    };
+    const auto paint = [&](const QuadCorners& quad, int width, int height) {
+        DrawList list;
+        list.reset(Rectangle(0, 0, width, height));
+        list.add(buffer.get(), {&quad, 1}, DrawState{});
+        Painter painter;
+        painter.paint(list, width, height);
+        return painter.read();
+    };
+    for (const Case& tried : cases) {
+        QuadCorners within = tried.quad;
+        transformQuad(within, DrawState{Matrix::translation(MARGIN, MARGIN)});
+        const Picture cut = paint(tried.quad, WIDTH, HEIGHT);
+        const Picture whole =
+            paint(within, WIDTH + 2 * static_cast<int>(MARGIN), HEIGHT + 2 * static_cast<int>(MARGIN));
+        int painted = 0;
+        int apart = 0;
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDTH; ++x) {
+                const std::uint32_t one = cut.at(x, y);
+                const std::uint32_t other = whole.at(x + static_cast<int>(MARGIN), y + static_cast<int>(MARGIN));
+                painted += one != 0 ? 1 : 0;
+                const bool close = std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+                    return std::abs(static_cast<int>(one >> shift & 0xFF) - static_cast<int>(other >> shift & 0xFF)) <=
+                           (tried.exact ? 0 : 1);
+                });
+                apart += close ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(apart, 0) << tried.what;
+        EXPECT_GT(painted, WIDTH * HEIGHT / 10) << tried.what;
+    }
+}
+
+} // namespace
+} // namespace platform
