@@ -31,94 +31,45 @@ const std::set<std::string> SESSION{"token", "guid"};
 
 using Steps = std::vector<Target>;
 
-/// The button and the steps after it; none while the button is not made.
-Steps from(const platform::Ref<game::SimpleButton>& button, std::initializer_list<Target> then = {}) {
-    if (!button) {
-        return {};
-    }
-    Steps steps{Target(button)};
-    steps.insert(steps.end(), then);
-    return steps;
-}
-
-/// The buttons that lead to each screen, from the page where the first of them shows. They are looked up when the way
-/// is taken, since some are named by the level of the planet.
-const std::vector<std::function<Steps()>>& ways() {
-    using game::PageManager;
-    static const std::vector<std::function<Steps()>> all{
-        [] {
-            return Steps{"BasicBtMail", "CommonBtOk"};
-        },
-        [] {
-            return Steps{"BasicBtItemBox", "ShopTopTabBtRecipe"};
-        },
-        [] {
-            return Steps{"BasicBtItemBox", "ShopTopTabBtCard"};
-        },
-        [] {
-            return Steps{"BasicBtItemBox", "ShopTopTabBtTool", Target("ShopTopBtSale")};
-        },
-        [] { return from(PageManager::basic->forumBt); },
-        [] {
-            return from(PageManager::zevudize->barBt, {"BarTopBtReport", "CommonBtOk"});
-        },
-        [] {
-            return from(PageManager::zevudize->laboBt, {"LaboTopBtEvolution", Target("LaboTopListBtBuy").nth(0),
-                                                        "CommonBtCancel", "LaboTopBtStartEvolution", "CommonBtOk"});
-        },
-        [] {
-            return from(PageManager::zevudize->shopBt, {Target("EarthBtBuy").nth(0), "LaboTopBtBuy", "CommonBtOk"});
-        },
-        [] { return from(PageManager::zevudize->shopBt, {"ShopTopTabBtCard"}); },
-        [] { return from(PageManager::zevudize->shopBt, {"ShopTopTabBtTool"}); },
-        [] {
-            return from(PageManager::zevudize->myhomeBt, {"MyHomeTopBtFriend", "FriendTopTabBtApproval"});
-        },
-        [] {
-            return from(PageManager::zevudize->myhomeBt, {"MyHomeTopBtPictureBook", "001", "CommonBtClose"});
-        },
-        [] {
-            return from(PageManager::zevudize->myhomeBt, {"MyHomeTopBtOption", "OptionTopBtReName"});
-        },
-        [] {
-            return from(PageManager::zevudize->myhomeBt, {"MyHomeTopBtOption", "OptionTopBtHelp"});
-        },
-        [] { return from(PageManager::zevudize->myhomeBt, {"MyHomeTopBtSymbol"}); },
-        [] {
-            return Steps{"HomeTopBtShip01", "MapSelecterTopSliderBt01"};
-        },
-        [] {
-            return Steps{"EarthTopBtShop", Target("EarthBtBuy").nth(0), "CommonBtOk"};
-        },
-        [] {
-            return Steps{"EarthTopBtRuck", "ShopTopTabBtCard", "CommonBtClose"};
-        },
-        [] {
-            return Steps{"EarthTopBtMove", "CommonBtOk"};
-        },
-        [] {
-            return Steps{"EarthTopBtSearch", "CommonBtOk"};
-        },
-        [] {
-            return Steps{"EarthTopBtBarrier", "CommonBtOk"};
-        },
-        [] {
-            return Steps{"EarthTopBtReturn", "CommonBtOk", Target("EarthBtDetail").nth(0)};
-        },
-        [] {
-            return Steps{"EarthTopBtMenu", "EarthTopBtOption"};
-        },
-        [] {
-            return Steps{"EarthTopBtMenu", "EarthTopBtHomeLabo"};
-        },
-        [] {
-            return Steps{"EarthTopBtMenu", "EarthTopBtHomeShop"};
-        },
-        [] {
-            return Steps{"EarthTopBtMenu", "EarthTopBtRetire", "CommonBtOk"};
-        },
+/// The buttons that lead to each screen, from the page where the first of them shows. The planet's buildings are named
+/// by its level, so they are looked up as they are now.
+std::vector<Steps> ways() {
+    const game::Zevudize& planet = *PageManager::zevudize;
+    const Target forum(PageManager::basic->forumBt.get());
+    const Target bar(planet.barBt.get());
+    const Target labo(planet.laboBt.get());
+    const Target shop(planet.shopBt.get());
+    const Target myHome(planet.myhomeBt.get());
+    return {
+        {"BasicBtMail", "CommonBtOk"},
+        {"BasicBtItemBox", "ShopTopTabBtRecipe"},
+        {"BasicBtItemBox", "ShopTopTabBtCard"},
+        {"BasicBtItemBox", "ShopTopTabBtTool", "ShopTopBtSale"},
+        {forum},
+        {bar, "BarTopBtReport", "CommonBtOk"},
+        {labo, "LaboTopBtEvolution", Target("LaboTopListBtBuy").nth(0), "CommonBtCancel", "LaboTopBtStartEvolution",
+         "CommonBtOk"},
+        {shop, Target("EarthBtBuy").nth(0), "LaboTopBtBuy", "CommonBtOk"},
+        {shop, "ShopTopTabBtCard"},
+        {shop, "ShopTopTabBtTool"},
+        {myHome, "MyHomeTopBtFriend", "FriendTopTabBtApproval", Target("FriendSearchBtSearch").nth(0)},
+        {myHome, "MyHomeTopBtPictureBook", "001", "CommonBtClose"},
+        {myHome, "MyHomeTopBtOption", "OptionTopBtReName"},
+        {myHome, "MyHomeTopBtOption", "OptionTopBtHelp"},
+        {myHome, "MyHomeTopBtOption", "OptionCreditLabelCredit"},
+        {myHome, "MyHomeTopBtSymbol"},
+        {"HomeTopBtShip01", "MapSelecterTopSliderBt01"},
+        {"EarthTopBtShop", Target("EarthBtBuy").nth(0), "CommonBtOk"},
+        {"EarthTopBtRuck", "ShopTopTabBtCard", "CommonBtClose"},
+        {"EarthTopBtMove", "CommonBtOk"},
+        {"EarthTopBtSearch", "CommonBtOk"},
+        {"EarthTopBtBarrier", "CommonBtOk"},
+        {"EarthTopBtReturn", "CommonBtOk", Target("EarthBtDetail").nth(0)},
+        {"EarthTopBtMenu", "EarthTopBtOption"},
+        {"EarthTopBtMenu", "EarthTopBtHomeLabo"},
+        {"EarthTopBtMenu", "EarthTopBtHomeShop"},
+        {"EarthTopBtMenu", "EarthTopBtRetire", "CommonBtOk"},
     };
-    return all;
 }
 
 } // namespace
@@ -257,12 +208,7 @@ void Monkey::mangle(Value& answer, std::uint64_t damage) {
 void Monkey::takeAWay() {
     std::vector<Steps> open;
     if (PageManager::zevudize && PageManager::basic) {
-        for (const auto& way : ways()) {
-            Steps steps = way();
-            if (!steps.empty() && canTap(steps.front())) {
-                open.push_back(std::move(steps));
-            }
-        }
+        std::ranges::copy_if(ways(), std::back_inserter(open), [&](const Steps& way) { return canTap(way.front()); });
     }
     if (open.empty()) {
         // Back towards the home, or on through what the god says.
