@@ -217,7 +217,7 @@ void Monkey::takeAWay() {
         for (const char* back : {"CommonBtGoBack", "CommonBtClose", "CommonBtCancel", "CommonBtOk"}) {
             point = point ? point : whereToTap(back);
         }
-        tapAt(point.value_or(Point(host().get_screenWidth() / 2, host().get_screenHeight() / 2)));
+        tapAt(point.value_or(Point(host().get_screenWidth() / 2.0, host().get_screenHeight() / 2.0)));
         return;
     }
     const Steps& way = open[below(static_cast<int>(open.size()))];
