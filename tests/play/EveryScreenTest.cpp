@@ -42,7 +42,6 @@
 #include "support/Driver.h"
 #include "support/Field.h"
 
-#include <cxxabi.h>
 #include <filesystem>
 #include <set>
 
@@ -62,13 +61,6 @@ constexpr double SETTLE_MS = 1500;
 std::filesystem::path screensFolder() {
     const char* chosen = std::getenv("TALVESSA_EVERY_SCREEN");
     return chosen != nullptr ? chosen : TALVESSA_EVERY_SCREEN_FOLDER;
-}
-
-std::string typeName(const DisplayObject& object) {
-    int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), std::free);
-    return status == 0 ? name.get() : typeid(object).name();
 }
 
 /// Walks through the whole game as a player would, with an account that has something everywhere, and looks at each
@@ -490,7 +482,7 @@ TEST_F(EveryScreenTest, EachScreenShowsWholeAndWithinBudget) {
     int entry = 0;
     PageManager::forEachScreen([&](DisplayObject& screen) {
         if (!shownEntries.contains(entry++)) {
-            ADD_FAILURE() << "never shown: " << typeName(screen);
+            ADD_FAILURE() << "never shown: " << support::Screen::typeOf(screen);
         }
     });
 }

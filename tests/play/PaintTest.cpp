@@ -12,9 +12,9 @@
 #include "game/view/ui/home/LevelUp.h"
 #include "game/view/ui/home/Zevudize.h"
 #include "game/view/ui/labo/LaboList.h"
-#include "platform/render/Picture.h"
 #include "support/Driver.h"
 #include "support/Field.h"
+#include "support/PaintComparison.h"
 
 namespace game {
 namespace {
@@ -36,32 +36,10 @@ protected:
             accounts.giveItem(account, accounts.id(item), 3, 1);
         }
         accounts.giveRecipe(account, accounts.recipeId("うっとりオイル"), 2);
-        afterEveryFrame([this] { compare(); });
+        afterEveryFrame([this] { paints.compare(host()); });
     }
 
     void TearDown() override { afterEveryFrame(nullptr); }
-
-    void compare() {
-        const platform::Picture inPart = host().screenshot();
-        const platform::Picture whole = host().paintWhole();
-        ++frames;
-        paintedInPart += host().get_paintedWhole() ? 0 : 1;
-        if (inPart == whole || ++mismatches > 3) {
-            return;
-        }
-        for (int y = 0; y < whole.get_height(); ++y) {
-            for (int x = 0; x < whole.get_width(); ++x) {
-                if (inPart.at(x, y) != whole.at(x, y)) {
-                    ADD_FAILURE() << "frame " << frames << " (" << stretch << "): the pixel at (" << x << ", " << y
-                                  << ") is 0x" << std::hex << inPart.at(x, y) << " painted in part, 0x"
-                                  << whole.at(x, y) << " painted whole";
-                    inPart.savePng(failureFolder() / ("paint-" + std::to_string(frames) + "-in-part.png"));
-                    whole.savePng(failureFolder() / ("paint-" + std::to_string(frames) + "-whole.png"));
-                    return;
-                }
-            }
-        }
-    }
 
     static FieldMap& field() { return *GameConfig::fieldMap; }
 
@@ -90,13 +68,11 @@ protected:
     static constexpr int MOST_NODES = 400;
 
     std::string account;
-    std::string stretch = "title";
-    int frames = 0;
-    int paintedInPart = 0;
-    int mismatches = 0;
+    support::PaintComparison paints{"paint-" + std::to_string(GetParam())};
 };
 
 TEST_P(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
+    paints.stretch = "title";
     launch(account);
     host().set_canvasScale(GetParam());
     waitForStartButton();
@@ -104,14 +80,14 @@ TEST_P(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
     tap("StartBt");
     settle();
 
-    stretch = "a main page";
+    paints.stretch = "a main page";
     tap("BasicBtItemBox");
     waitFor("ItemBoxTopLabelTitle");
     settle();
     tap("CommonBtGoBack");
     settle();
 
-    stretch = "the roulette";
+    paints.stretch = "the roulette";
     tap(PageManager::zevudize->laboBt);
     waitFor("CommonBtGoBack");
     tap(Target("うっとりオイル").within(PageManager::laboList));
@@ -123,7 +99,7 @@ TEST_P(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
     tap("CommonBtOk");
     settle();
 
-    stretch = "a level-up, a sub page";
+    paints.stretch = "a level-up, a sub page";
     PageManager::home->areaLevelUp(2);
     MainView::instance->changePage(PageManager::home);
     waitUntil("the level-up", [] { return MainView::instance->nowSubPage.get() == PageManager::levelUp.get(); });
@@ -131,19 +107,19 @@ TEST_P(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
     tap("CommonBtClose");
     settle();
 
-    stretch = "the ship";
+    paints.stretch = "the ship";
     tap("HomeTopBtShip01");
     waitFor("MapSelecterTopLabelTitle");
     settle();
-    stretch = "a flight";
+    paints.stretch = "a flight";
     tap("MapSelecterTopSliderBt01");
     waitUntil(
         "the stage", [] { return GameConfig::gameLogic->nowMode == ModeType::EARTH; }, 90'000);
     settle();
 
-    stretch = "the field";
+    paints.stretch = "the field";
     wait(3000);
-    stretch = "the map dragged";
+    paints.stretch = "the map dragged";
     // Across the screen and back, so that the map's pictures reach past each edge of the canvas in turn.
     for (const auto& [from, to] :
          std::array{std::pair(Point(300, 700), Point(420, 610)), std::pair(Point(60, 350), Point(460, 1050)),
@@ -151,7 +127,7 @@ TEST_P(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
         drag(from, to, 400);
         wait(500);
     }
-    stretch = "a move";
+    paints.stretch = "a move";
     tap("EarthTopBtMove");
     const int goal = searchableStop();
     ASSERT_GT(goal, 0) << "nothing to search within reach";
@@ -177,22 +153,22 @@ TEST_P(PaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAllTheWay) {
         }
         return canTap("EarthTopBtSearch");
     });
-    stretch = "a search";
+    paints.stretch = "a search";
     tap("EarthTopBtSearch");
     wait(3000);
 
-    stretch = "a window resize";
+    paints.stretch = "a window resize";
     host().set_canvasScale(GetParam() == 1.5 ? 1 : 1.5);
     wait(1000);
     host().set_canvasScale(GetParam());
     wait(1000);
 
-    stretch = "a lost context";
+    paints.stretch = "a lost context";
     host().loseContext();
     wait(1000);
 
-    EXPECT_EQ(mismatches, 0);
-    EXPECT_GT(paintedInPart, frames / 2) << "of " << frames << " frames";
+    EXPECT_EQ(paints.mismatches, 0) << paints.summary();
+    EXPECT_GT(paints.paintedInPart, paints.frames / 2) << paints.summary();
 }
 
 // One to one, two larger scales, and that of a window of 1003 x 1497, whose height the canvas fills: 842 x 1497.

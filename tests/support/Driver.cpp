@@ -85,6 +85,7 @@ void Driver::launch(const std::string& account) {
         store->close();
     }
     runningHost = std::make_unique<HeadlessHost>(setup, time, link, hostSeed);
+    runningHost->set_canvasScale(canvasScale);
     application = std::make_unique<game::Application>(settings);
 }
 
@@ -217,6 +218,11 @@ std::optional<Driver::Reach> Driver::findReachable(const Target& target) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<Point> Driver::whereToTap(const Target& target) {
+    const auto reach = findReachable(target);
+    return reach ? std::optional(reach->point) : std::nullopt;
 }
 
 Point Driver::waitForReach(const Target& target) {

@@ -106,6 +106,8 @@ public:
     bool sees(const Target& target);
     int countOf(const Target& target) { return static_cast<int>(screen().find(target).size()); }
     bool canTap(const Target& target) { return findReachable(target).has_value(); }
+    /// Where a finger would tap the target now, if it can reach it, whether or not it has come to rest.
+    std::optional<Point> whereToTap(const Target& target);
     /// Waits for the target and gives the part of the screen that it covers.
     platform::Rectangle areaOf(const Target& target);
     std::vector<std::string> texts() { return screen().texts(); }
@@ -135,6 +137,8 @@ public:
     /// To be changed before a launch.
     platform::HostSetup setup;
     game::Settings settings;
+    /// The pixels a point that each launch paints at, as in a window of another size.
+    double canvasScale = 1;
 
     platform::VirtualTime time{START_TIME_MS};
     server::GameServer gameServer;

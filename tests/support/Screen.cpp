@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cxxabi.h>
+#include <memory>
 
 namespace support {
 
@@ -229,6 +231,13 @@ std::optional<Point> Screen::reach(const Sight& sight) const {
         }
     }
     return std::nullopt;
+}
+
+std::string Screen::typeOf(const Object& object) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status), std::free);
+    return status == 0 ? name.get() : typeid(object).name();
 }
 
 } // namespace support

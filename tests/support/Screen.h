@@ -49,6 +49,8 @@ public:
 
     /// The picture's name or the text; empty for anything else.
     static std::string nameOf(const Object& object);
+    /// The name of the object's class, such as "game::HomeTop".
+    static std::string typeOf(const Object& object);
 
 private:
     platform::Host& host;

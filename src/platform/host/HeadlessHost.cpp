@@ -46,11 +46,12 @@ bool HeadlessHost::get_paintedWhole() const {
     return !graphics || graphics->painter.get_paintedWhole();
 }
 
-Picture HeadlessHost::paintWhole() {
+Picture HeadlessHost::paintWhole(bool afresh) {
     if (!graphics) {
         graphics = std::make_unique<Graphics>();
     }
-    if (!graphics->whole) {
+    if (afresh || !graphics->whole) {
+        graphics->whole.reset();
         graphics->whole = std::make_unique<Painter>();
     }
     graphics->whole->repaintWhole();

@@ -48,7 +48,8 @@ public:
     /// Whether the last screenshot painted the whole canvas rather than only what had changed.
     bool get_paintedWhole() const;
     /// Draws the frame whole, on a canvas of its own that keeps nothing from earlier frames, and reads it back.
-    Picture paintWhole();
+    /// `afresh`, the painter is made anew and keeps no textures either: every picture's pixels are uploaded again.
+    Picture paintWhole(bool afresh = false);
     /// Paints at this many pixels a point from now on, as a window of another size would.
     void set_canvasScale(double scale) { canvasScale = scale; }
     /// Drops everything that the graphics processor holds, as a phone may do in the background.
