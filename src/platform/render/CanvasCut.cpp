@@ -48,11 +48,11 @@ Reach cutToCanvas(QuadCorners& quad, float width, float height) {
         return Reach::WITHIN;
     }
     const auto [topLeft, topRight, bottomLeft, bottomRight] = quad;
-    const bool finite = std::ranges::all_of(quad, [](const Vertex& corner) {
-        return std::isfinite(corner.x) && std::isfinite(corner.y);
-    });
-    const bool upright = finite && topLeft.x == bottomLeft.x && topRight.x == bottomRight.x && topLeft.y == topRight.y &&
-                         bottomLeft.y == bottomRight.y && topLeft.x != topRight.x && topLeft.y != bottomLeft.y;
+    const bool finite = std::ranges::all_of(
+        quad, [](const Vertex& corner) { return std::isfinite(corner.x) && std::isfinite(corner.y); });
+    const bool upright = finite && topLeft.x == bottomLeft.x && topRight.x == bottomRight.x &&
+                         topLeft.y == topRight.y && bottomLeft.y == bottomRight.y && topLeft.x != topRight.x &&
+                         topLeft.y != bottomLeft.y;
     if (!upright || !laysItsValuesEvenly(quad)) {
         return Reach::BEYOND;
     }

@@ -1,7 +1,7 @@
+#include "platform/render/CanvasCut.h"
 #include "platform/Fixtures.h"
 #include "platform/display/DrawList.h"
 #include "platform/display/Texture.h"
-#include "platform/render/CanvasCut.h"
 #include "platform/render/OffscreenContext.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Picture.h"
