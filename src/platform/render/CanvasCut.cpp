@@ -7,26 +7,20 @@ namespace platform {
 
 namespace {
 
-/// Whether each of the quad's values at its bottom right corner is what the other three give it on a plane, so that
-/// both of its triangles lay the values alike and any part of the quad is drawn as the quad draws it. Texture
-/// coordinates are held in single floats, and so may miss the plane by their last bits.
+/// Whether each of the quad's texture coordinates at its bottom right corner is what the other three give it on a
+/// plane, so that both of its triangles lay the texture alike and any part of the quad is drawn as the quad draws it,
+/// and whether its corners are of one colour. Texture coordinates are held in single floats, and so may miss the plane
+/// by their last bits; a colour cut between two corners would have to be rounded to a whole step, and a gradient so
+/// cut would no longer be the one drawn whole.
 bool laysItsValuesEvenly(const QuadCorners& quad) {
     constexpr double CLOSE = 1.0 / (1 << 20);
     const auto [topLeft, topRight, bottomLeft, bottomRight] = quad;
-    const auto even = [](double first, double second, double third, double fourth, double close) {
-        return std::abs(second + third - first - fourth) <= close;
+    const auto even = [](double first, double second, double third, double fourth) {
+        return std::abs(second + third - first - fourth) <= CLOSE;
     };
-    if (!even(topLeft.u, topRight.u, bottomLeft.u, bottomRight.u, CLOSE) ||
-        !even(topLeft.v, topRight.v, bottomLeft.v, bottomRight.v, CLOSE)) {
-        return false;
-    }
-    for (size_t channel = 0; channel < topLeft.color.size(); ++channel) {
-        if (!even(topLeft.color[channel], topRight.color[channel], bottomLeft.color[channel],
-                  bottomRight.color[channel], 0)) {
-            return false;
-        }
-    }
-    return true;
+    return even(topLeft.u, topRight.u, bottomLeft.u, bottomRight.u) &&
+           even(topLeft.v, topRight.v, bottomLeft.v, bottomRight.v) &&
+           std::ranges::all_of(quad, [&](const Vertex& corner) { return corner.color == topLeft.color; });
 }
 
 /// The corner that the quad has at these fractions of its width and its height from its top left one.
@@ -37,10 +31,7 @@ Vertex cornerAt(const QuadCorners& quad, float x, float y, double across, double
     };
     Vertex corner{x, y, static_cast<float>(value(topLeft.u, topRight.u, bottomLeft.u, bottomRight.u)),
                   static_cast<float>(value(topLeft.v, topRight.v, bottomLeft.v, bottomRight.v))};
-    for (size_t channel = 0; channel < corner.color.size(); ++channel) {
-        corner.color[channel] = static_cast<std::uint8_t>(std::lround(value(
-            topLeft.color[channel], topRight.color[channel], bottomLeft.color[channel], bottomRight.color[channel])));
-    }
+    corner.color = topLeft.color;
     return corner;
 }
 
@@ -57,8 +48,11 @@ Reach cutToCanvas(QuadCorners& quad, float width, float height) {
         return Reach::WITHIN;
     }
     const auto [topLeft, topRight, bottomLeft, bottomRight] = quad;
-    const bool upright = topLeft.x == bottomLeft.x && topRight.x == bottomRight.x && topLeft.y == topRight.y &&
-                         bottomLeft.y == bottomRight.y && topLeft.x != topRight.x && topLeft.y != bottomLeft.y;
+    const bool finite = std::ranges::all_of(
+        quad, [](const Vertex& corner) { return std::isfinite(corner.x) && std::isfinite(corner.y); });
+    const bool upright = finite && topLeft.x == bottomLeft.x && topRight.x == bottomRight.x &&
+                         topLeft.y == topRight.y && bottomLeft.y == bottomRight.y && topLeft.x != topRight.x &&
+                         topLeft.y != bottomLeft.y;
     if (!upright || !laysItsValuesEvenly(quad)) {
         return Reach::BEYOND;
     }

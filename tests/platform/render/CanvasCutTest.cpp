@@ -1,3 +1,4 @@
+#include "platform/render/CanvasCut.h"
 #include "platform/Fixtures.h"
 #include "platform/display/DrawList.h"
 #include "platform/display/Texture.h"
@@ -5,6 +6,7 @@
 #include "platform/render/Painter.h"
 #include "platform/render/Picture.h"
 
+#include <cstring>
 #include <random>
 
 namespace platform {
@@ -153,6 +155,13 @@ TEST(CanvasCut, AQuadCutToTheCanvasPaintsWhatTheWholeQuadPaintsThere) {
         painter.paint(list, width, height);
         return painter.read();
     };
+    // A gradient cut between its corners would be rounded to whole steps there, so it is drawn alone, uncut.
+    QuadCorners gradient = cases[4].quad;
+    EXPECT_EQ(cutToCanvas(gradient, WIDTH, HEIGHT), Reach::BEYOND);
+    EXPECT_EQ(std::memcmp(&gradient, &cases[4].quad, sizeof(gradient)), 0);
+    QuadCorners plain = cases[0].quad;
+    EXPECT_EQ(cutToCanvas(plain, WIDTH, HEIGHT), Reach::WITHIN);
+    EXPECT_TRUE(liesOnCanvas(plain, WIDTH, HEIGHT));
     for (const Case& tried : cases) {
         QuadCorners within = tried.quad;
         transformQuad(within, DrawState{Matrix::translation(MARGIN, MARGIN)});
