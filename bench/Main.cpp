@@ -4,6 +4,7 @@
 #include "SpriteBudget.h"
 #include "TourBudget.h"
 #include "WindowBudget.h"
+#include "platform/host/RasteriserThreads.h"
 
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ struct Group {
 
 /// Measures every group of budgets, or only the one named as the argument.
 int main(int argc, char** argv) {
+    // As the game's own start does, before any thread starts, so that every window here paints as the game's would.
+    platform::RasteriserThreads::choose();
     const std::vector<Group> groups = {
         {"window", bench::measureWindow}, {"sprites", bench::measureSprites},
         {"amf", bench::measureAmf},       {"field", bench::measureField},
