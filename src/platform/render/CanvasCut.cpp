@@ -20,7 +20,7 @@ bool laysItsValuesEvenly(const QuadCorners& quad) {
     };
     return even(topLeft.u, topRight.u, bottomLeft.u, bottomRight.u) &&
            even(topLeft.v, topRight.v, bottomLeft.v, bottomRight.v) &&
-           std::ranges::all_of(quad, [&](const Vertex& corner) { return corner.color == topLeft.color; });
+           std::ranges::all_of(quad, [&quad](const Vertex& corner) { return corner.color == quad[0].color; });
 }
 
 /// The corner that the quad has at these fractions of its width and its height from its top left one.

@@ -6,7 +6,7 @@
 #include "platform/render/Painter.h"
 #include "platform/render/Picture.h"
 
-#include <cstring>
+#include <algorithm>
 #include <random>
 
 namespace platform {
@@ -158,7 +158,9 @@ TEST(CanvasCut, AQuadCutToTheCanvasPaintsWhatTheWholeQuadPaintsThere) {
     // A gradient cut between its corners would be rounded to whole steps there, so it is drawn alone, uncut.
     QuadCorners gradient = cases[4].quad;
     EXPECT_EQ(cutToCanvas(gradient, WIDTH, HEIGHT), Reach::BEYOND);
-    EXPECT_EQ(std::memcmp(&gradient, &cases[4].quad, sizeof(gradient)), 0);
+    EXPECT_TRUE(std::ranges::equal(gradient, cases[4].quad, [](const Vertex& one, const Vertex& other) {
+        return one.x == other.x && one.y == other.y && one.u == other.u && one.v == other.v && one.color == other.color;
+    }));
     QuadCorners plain = cases[0].quad;
     EXPECT_EQ(cutToCanvas(plain, WIDTH, HEIGHT), Reach::WITHIN);
     EXPECT_TRUE(liesOnCanvas(plain, WIDTH, HEIGHT));
