@@ -471,6 +471,13 @@ void Painter::drawSteps(const DrawList& list, const Rectangle& limit, const Star
             firstQuad += step.quads.size();
             continue;
         }
+        // A mask group lays nothing outside its clip, which holds the clips of all its steps: where the area misses
+        // it, the group's layers would be begun and laid for nothing, and each change of target costs the software
+        // rasteriser a hand-off of what was drawn so far to its threads.
+        if (step.action == DrawList::Action::BEGIN_MASK && area.empty()) {
+            index = endOfGroup(steps, index, firstQuad);
+            continue;
+        }
         scissor(area);
         switch (step.action) {
         case DrawList::Action::DRAW:
@@ -489,6 +496,19 @@ void Painter::drawSteps(const DrawList& list, const Rectangle& limit, const Star
         }
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+size_t Painter::endOfGroup(std::span<const DrawList::Step> steps, size_t begin, size_t& firstQuad) {
+    int depth = 0;
+    for (size_t index = begin; index < steps.size(); ++index) {
+        const DrawList::Step& step = steps[index];
+        firstQuad += step.quads.size();
+        depth += step.action == DrawList::Action::END_MASKED ? -2 : step.action == DrawList::Action::DRAW ? 0 : 1;
+        if (depth == 0) {
+            return index;
+        }
+    }
+    return steps.size();
 }
 
 void Painter::drawStep(const DrawList::Step& step, size_t firstQuad, bool unblended) {

@@ -88,6 +88,9 @@ private:
     static Start startOver(const DrawList& list, const Rectangle& area);
     void fillBase(Base base, const Rectangle& area);
     void drawSteps(const DrawList& list, const Rectangle& limit, const Start& start);
+    /// The index of the step that ends the mask group begun at `begin`, the quads of its steps counted into
+    /// `firstQuad`.
+    static size_t endOfGroup(std::span<const DrawList::Step> steps, size_t begin, size_t& firstQuad);
     /// Draws one step's quads, which begin at `firstQuad` in the vertices sent.
     void drawStep(const DrawList::Step& step, size_t firstQuad, bool unblended);
     /// Draws these quads of the vertices sent together, but for those that must be drawn alone.
