@@ -90,7 +90,13 @@ void Presenter::present(const Painter& painter, const Rectangle& area, Point win
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     presentedQuads.assign({wholeCanvas(area, static_cast<int>(windowSize.y))});
-    drawPresented(painter, windowSize, scaledSampler, {});
+    // Shown one to one, each pixel takes its own texel, as a part presented so does.
+    drawPresented(painter, windowSize, isOneToOne(painter, area) ? pixelSampler : scaledSampler, {});
+}
+
+bool Presenter::isOneToOne(const Painter& painter, const Rectangle& area) {
+    return whole(area.right()) - whole(area.x) == painter.get_canvasWidth() &&
+           whole(area.bottom()) - whole(area.y) == painter.get_canvasHeight();
 }
 
 Rectangle Presenter::windowArea(const Painter& painter, const Rectangle& part, const Rectangle& area,
@@ -135,8 +141,7 @@ std::span<const Rectangle> Presenter::presentPart(const Painter& painter, const 
         return presented;
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const bool oneToOne =
-        whole(area.right()) - whole(area.x) == canvasWidth && whole(area.bottom()) - whole(area.y) == canvasHeight;
+    const bool oneToOne = isOneToOne(painter, area);
     for (const Rectangle& part : parts) {
         const Rectangle inWindow = windowArea(painter, part, area, windowHeight);
         if (inWindow.empty()) {

@@ -27,6 +27,8 @@ public:
                                            std::span<const Rectangle> parts);
 
 private:
+    /// Whether the rectangle of the window shows the canvas at its own size.
+    static bool isOneToOne(const Painter& painter, const Rectangle& area);
     Rectangle windowArea(const Painter& painter, const Rectangle& part, const Rectangle& area, int windowHeight) const;
     /// Draws the quads, under each of the scissors if there are any.
     void drawPresented(const Painter& painter, Point windowSize, unsigned sampler, std::span<const Rectangle> scissors);
