@@ -8,8 +8,8 @@ namespace platform {
 enum class Reach {
     /// All its corners lie on the canvas, as they are or cut to it.
     WITHIN,
-    /// It reaches past the canvas and cannot be cut to it as a quad: it is turned, its texture is not laid evenly over
-    /// it, or its corners are of different colours. It must be drawn on its own.
+    /// It reaches past the canvas and cannot be cut to it as a quad: it is turned, a corner is not a finite point, its
+    /// texture is not laid evenly over it, or its corners are of different colours. It must be drawn on its own.
     BEYOND,
 };
 
@@ -18,7 +18,8 @@ bool liesOnCanvas(const QuadCorners& quad, float width, float height);
 
 /// Cuts a quad that reaches past the canvas, of `width` x `height` pixels, to the canvas, where it is upright, of one
 /// colour and lays its texture evenly: its corners move to the canvas's edges, taking the texture coordinates that the
-/// quad has there, so that it paints the same pixels on the canvas. Any other quad is left as it is.
+/// quad has there, so that it paints what the whole quad would there, within a step of colour, and the same pixels
+/// at every paint. Any other quad is left as it is.
 ///
 /// The software rasteriser clips a draw's triangles against the canvas only when one of them reaches far enough past
 /// it, and then rounds the texture coordinates of each clipped one, and of some that it does not clip, otherwise than
