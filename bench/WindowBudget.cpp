@@ -586,8 +586,6 @@ void measureWindow(Report& report) {
 }
 
 void measureLaunchedGame(Report& report) {
-    // Measured alone, nothing has started a thread yet.
-    platform::RasteriserThreads::choose();
     const double peak = reportLaunched(report, launchedGame());
     // The goal over a bare window, which holds about 100 MB.
     report.add("peak memory of a trip to Earth", peak, 350, "MB");
