@@ -66,7 +66,10 @@ std::pair<int, int> HeadlessHost::canvasSize() const {
 
 Picture HeadlessHost::paintWith(Painter& painter) {
     const auto [width, height] = canvasSize();
-    painter.paint(buildDrawList(Matrix::scaling(canvasScale, canvasScale)), width, height);
+    // As the window does, each side is scaled to the canvas's whole pixels.
+    const Matrix toCanvas = Matrix::scaling(static_cast<double>(width) / get_screenWidth(),
+                                            static_cast<double>(height) / get_screenHeight());
+    painter.paint(buildDrawList(toCanvas), width, height);
     return painter.read();
 }
 
