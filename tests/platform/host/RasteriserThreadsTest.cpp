@@ -1,10 +1,15 @@
 #include "platform/host/RasteriserThreads.h"
+#include "platform/display/DrawList.h"
+#include "platform/render/OffscreenContext.h"
+#include "platform/render/Painter.h"
 
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <string>
 
@@ -86,6 +91,47 @@ TEST(RasteriserThreads, TheCountFollowsTheCoresThatTheProcessMayUseAndReachesNoP
         // The game's own environment keeps it.
         EXPECT_EQ(std::getenv(COUNT), std::to_string(RasteriserThreads::forCores(cores)));
     }
+}
+
+/// The driver's rasteriser threads that this process runs.
+int driverThreads() {
+    int threads = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        threads += name.starts_with("llvmpipe") ? 1 : 0;
+    }
+    return threads;
+}
+
+TEST(RasteriserThreads, TheDriverRunsNoneOnOneCoreAndTwoOnTwo) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
+    // The driver starts its threads once in a process, so each count is tried in a process started afresh.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int cores : {1, 2}) {
+        if (cores > CPU_COUNT(&all)) {
+            continue;
+        }
+        EXPECT_EXIT(
+            {
+                const OnCores confined(cores);
+                unsetenv(COUNT);
+                RasteriserThreads::choose();
+                const OffscreenContext context;
+                DrawList list;
+                list.reset(Rectangle(0, 0, 64, 64));
+                list.addRectangle(Rectangle(0, 0, 64, 64), 0x336699, {});
+                Painter painter;
+                painter.paint(list, 64, 64);
+                painter.finish();
+                _exit(driverThreads());
+            },
+            testing::ExitedWithCode(RasteriserThreads::forCores(cores)), "")
+            << cores << " cores";
+    }
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(RasteriserThreads, ACountThatTheUserSetIsLeftAndReachesPrograms) {
