@@ -77,6 +77,10 @@ TEST_P(RandomPaintTest, PaintingOnlyWhatChangedGivesTheWholePaintsPixelsAtEveryF
               << screens.size() << " screens shown: " << testing::PrintToString(screens) << "\n";
     EXPECT_EQ(paints.mismatches, 0) << paints.summary();
     EXPECT_GT(paints.paintedInPart, 0) << paints.summary();
+    // Play that never leaves the first screens compares little: every seed takes a named way and shows three screens
+    // or more, as even the tutorial, which lets few through, does.
+    EXPECT_GT(waysTaken, 0);
+    EXPECT_GE(screens.size(), 3U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPaintTest,
