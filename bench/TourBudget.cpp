@@ -85,8 +85,8 @@ void measureTour(Report& report) {
     Tour tour(driver);
     tour.look();
     driver.wait(2000);
-    report.add("heap allocations of the game's thread, a frame at rest at home", static_cast<double>(restingFrameAllocations(driver)), 0,
-               "");
+    report.add("heap allocations of the game's thread, a frame at rest at home",
+               static_cast<double>(restingFrameAllocations(driver)), 0, "");
 
     double afterSecond = 0;
     for (int trip = 1; trip <= TRIPS; ++trip) {
