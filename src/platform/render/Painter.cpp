@@ -73,7 +73,6 @@ constexpr GLenum CONTEXT_LOST = 0x0507;
 constexpr GLenum GL_BGRA_EXT = 0x80E1;
 /// Steps with more quads than this are drawn without first asking whether they show anything where they are drawn.
 constexpr size_t MOST_QUADS_LOOKED_AT = 16;
-constexpr size_t INDICES_PER_QUAD = 6;
 
 /// Whether the driver can paint into a texture held blue first.
 bool canPaintBlueFirst() {
@@ -93,10 +92,6 @@ bool canPaintBlueFirst() {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &texture);
     return complete;
-}
-
-const void* bufferOffset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
 }
 
 GLint whole(double value) {
@@ -131,18 +126,6 @@ Painter::Painter()
     glUniform1i(glGetUniformLocation(maskProgram, "mask"), 1);
 
     glGenVertexArrays(1, &bareVertexArray);
-    glGenVertexArrays(1, &vertexArray);
-    glGenBuffers(1, &vertexBuffer);
-    glGenBuffers(1, &indexBuffer);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, x)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, u)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), bufferOffset(offsetof(Vertex, color)));
-    for (const GLuint attribute : {0, 1, 2}) {
-        glEnableVertexAttribArray(attribute);
-    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -156,9 +139,6 @@ Painter::Painter()
 Painter::~Painter() {
     forgetKept();
     freeLayers();
-    glDeleteBuffers(1, &vertexBuffer);
-    glDeleteBuffers(1, &indexBuffer);
-    glDeleteVertexArrays(1, &vertexArray);
     glDeleteVertexArrays(1, &bareVertexArray);
     glDeleteSamplers(1, &pixelSampler);
     for (const GLuint program : {plainProgram, texturedProgram, maskProgram, fillProgram, keptProgram}) {
@@ -277,7 +257,7 @@ void Painter::clearArea(const Rectangle& area, float alpha) {
     glDisable(GL_BLEND);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glEnable(GL_BLEND);
-    glBindVertexArray(vertexArray);
+    buffers.bind();
 }
 
 void Painter::scissor(const Rectangle& area) {
@@ -286,25 +266,12 @@ void Painter::scissor(const Rectangle& area) {
     glScissor(left, bottom, right - left, top - bottom);
 }
 
-void Painter::indexQuads(size_t quads) {
-    if (quads <= indexedQuads) {
-        return;
-    }
-    indexedQuads = quads * 2;
-    std::vector<GLuint> indices;
-    for (GLuint first = 0; first < indexedQuads * 4; first += 4) {
-        indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
-    }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
-                 GL_STATIC_DRAW);
-}
-
 void Painter::sendVertices(const DrawList& list) {
     size_t quads = 0;
     for (const DrawList::Step& step : list.get_steps()) {
         quads += step.quads.size();
     }
-    indexQuads(quads);
+    buffers.indexQuads(quads);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * sizeof(QuadCorners)), nullptr, GL_STREAM_DRAW);
     drawnAlone.clear();
     const auto width = static_cast<float>(canvasWidth);
@@ -333,8 +300,7 @@ void Painter::sendVertices(const DrawList& list) {
 
 void Painter::beginCanvas(const DrawList& list, int width, int height) {
     // Another painter may share the context.
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    buffers.bind();
     if (canPaintOnWindow) {
         drawFromTheTop(false);
         fromTop = false;
@@ -436,7 +402,7 @@ void Painter::fillBase(Base base, const Rectangle& area) {
         glDisable(GL_BLEND);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glEnable(GL_BLEND);
-        glBindVertexArray(vertexArray);
+        buffers.bind();
         glBindSampler(0, 0);
     } else {
         clearArea(area, 1);
@@ -532,12 +498,7 @@ void Painter::drawStep(const DrawList::Step& step, size_t firstQuad, bool unblen
 }
 
 void Painter::drawQuads(size_t firstQuad, size_t count) {
-    const auto draw = [](size_t first, size_t quads) {
-        if (quads > 0) {
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * INDICES_PER_QUAD), GL_UNSIGNED_INT,
-                           bufferOffset(first * INDICES_PER_QUAD * sizeof(GLuint)));
-        }
-    };
+    const auto draw = QuadBuffers::draw;
     const size_t end = firstQuad + count;
     size_t from = firstQuad;
     for (auto alone = std::ranges::lower_bound(drawnAlone, firstQuad); alone != drawnAlone.end() && *alone < end;

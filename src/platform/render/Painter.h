@@ -3,6 +3,7 @@
 #include "platform/display/DrawList.h"
 #include "platform/render/Damage.h"
 #include "platform/render/Picture.h"
+#include "platform/render/QuadBuffers.h"
 #include "platform/render/TextureCache.h"
 
 #include <array>
@@ -105,7 +106,6 @@ private:
     void beginLayer(size_t layer, const Rectangle& area);
     /// Clears the area of the layer drawn into, the scissor set to it, to black of that alpha.
     void clearArea(const Rectangle& area, float alpha);
-    void indexQuads(size_t quads);
     void scissor(const Rectangle& area);
     /// Sends the list's quads, each cut to the canvas where it reaches past it and can be cut.
     void sendVertices(const DrawList& list);
@@ -132,12 +132,10 @@ private:
     Rectangle scissored;
     /// Samples the nearest texel, for steps that show their textures pixel for pixel: the same picture, drawn quicker.
     unsigned pixelSampler = 0;
-    unsigned vertexArray = 0;
+    /// Each quad's corners with their colours.
+    QuadBuffers buffers{true};
     /// For triangles made in the vertex shader, with no vertices to read.
     unsigned bareVertexArray = 0;
-    unsigned vertexBuffer = 0;
-    unsigned indexBuffer = 0;
-    size_t indexedQuads = 0;
     /// A step's quads as they are sent, where some of them had to be cut.
     std::vector<QuadCorners> cutQuads;
     /// In order, the quads sent that reach past the canvas uncut, each of which is drawn alone.

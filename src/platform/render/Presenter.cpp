@@ -31,13 +31,8 @@ in vec2 at;
 out vec4 result;
 void main() { result = texture(canvas, at); })";
 
-constexpr size_t INDICES_PER_QUAD = 6;
 /// The width of the software rasteriser's tiles.
 constexpr int TILE_WIDTH = 64;
-
-const void* bufferOffset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
 
 GLint whole(double value) {
     return static_cast<GLint>(std::lround(value));
@@ -53,17 +48,6 @@ QuadCorners wholeCanvas(const Rectangle& area, int windowHeight) {
 } // namespace
 
 Presenter::Presenter() : presentProgram(makeProgram(WINDOW_VERTICES, CANVAS_FRAGMENTS)) {
-    glGenVertexArrays(1, &vertexArray);
-    glGenBuffers(1, &vertexBuffer);
-    glGenBuffers(1, &indexBuffer);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, x)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, u)));
-    for (const GLuint attribute : {0, 1}) {
-        glEnableVertexAttribArray(attribute);
-    }
     for (const auto& [sampler, filter] : {std::pair{&pixelSampler, GL_NEAREST}, std::pair{&scaledSampler, GL_LINEAR}}) {
         glGenSamplers(1, sampler);
         glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER, filter);
@@ -74,9 +58,6 @@ Presenter::Presenter() : presentProgram(makeProgram(WINDOW_VERTICES, CANVAS_FRAG
 }
 
 Presenter::~Presenter() {
-    glDeleteBuffers(1, &vertexBuffer);
-    glDeleteBuffers(1, &indexBuffer);
-    glDeleteVertexArrays(1, &vertexArray);
     glDeleteSamplers(1, &pixelSampler);
     glDeleteSamplers(1, &scaledSampler);
     glDeleteProgram(presentProgram);
@@ -171,19 +152,6 @@ std::span<const Rectangle> Presenter::presentPart(const Painter& painter, const 
     return presented;
 }
 
-void Presenter::indexQuads(size_t quads) {
-    if (quads <= indexedQuads) {
-        return;
-    }
-    indexedQuads = quads * 2;
-    std::vector<GLuint> indices;
-    for (GLuint first = 0; first < indexedQuads * 4; first += 4) {
-        indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
-    }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
-                 GL_STATIC_DRAW);
-}
-
 void Presenter::drawPresented(const Painter& painter, Point windowSize, unsigned sampler,
                               std::span<const Rectangle> scissors) {
     if (presentedQuads.empty()) {
@@ -192,9 +160,8 @@ void Presenter::drawPresented(const Painter& painter, Point windowSize, unsigned
     // Draws and not blits: each blit costs the software rasteriser a change of target there and back, and each change
     // hands what was drawn so far to its threads as a frame of its own, waking all of them. Scissors change nothing
     // of that.
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    indexQuads(presentedQuads.size());
+    buffers.bind();
+    buffers.indexQuads(presentedQuads.size());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(presentedQuads).size_bytes()),
                  presentedQuads.data(), GL_STREAM_DRAW);
     glViewport(0, 0, static_cast<GLsizei>(windowSize.x), static_cast<GLsizei>(windowSize.y));
@@ -205,10 +172,7 @@ void Presenter::drawPresented(const Painter& painter, Point windowSize, unsigned
     glBindTexture(GL_TEXTURE_2D, painter.get_canvasTexture());
     glBindSampler(0, sampler);
     glDisable(GL_BLEND);
-    const auto draw = [&] {
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(presentedQuads.size() * INDICES_PER_QUAD), GL_UNSIGNED_INT,
-                       bufferOffset(0));
-    };
+    const auto draw = [&] { QuadBuffers::draw(0, presentedQuads.size()); };
     if (scissors.empty()) {
         draw();
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/DrawList.h"
+#include "platform/render/QuadBuffers.h"
 
 #include <span>
 #include <vector>
@@ -32,7 +33,6 @@ private:
     Rectangle windowArea(const Painter& painter, const Rectangle& part, const Rectangle& area, int windowHeight) const;
     /// Draws the quads, under each of the scissors if there are any.
     void drawPresented(const Painter& painter, Point windowSize, unsigned sampler, std::span<const Rectangle> scissors);
-    void indexQuads(size_t quads);
 
     std::vector<Rectangle> presented;
     /// The quads of the window that show the canvas: each part shown pixel for pixel, or the whole canvas.
@@ -42,10 +42,7 @@ private:
     unsigned pixelSampler = 0;
     /// Filters between texels, for the canvas scaled.
     unsigned scaledSampler = 0;
-    unsigned vertexArray = 0;
-    unsigned vertexBuffer = 0;
-    unsigned indexBuffer = 0;
-    size_t indexedQuads = 0;
+    QuadBuffers buffers{false};
 };
 
 } // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+
+namespace platform {
+
+/// The buffers that quads are drawn from: their corners, as `QuadCorners` lays them out, and the indices that make two
+/// triangles of each quad. It needs its context to be current for all its life.
+class QuadBuffers {
+public:
+    /// With `tinted`, each corner's colour is read as well as its place and texture coordinates.
+    explicit QuadBuffers(bool tinted);
+    ~QuadBuffers();
+    QuadBuffers(const QuadBuffers&) = delete;
+    QuadBuffers& operator=(const QuadBuffers&) = delete;
+
+    /// Binds the vertex array and the corner buffer: another user of the context may have bound its own.
+    void bind() const;
+    /// Lets the index buffer hold the triangles of at least that many quads. The buffers must be bound.
+    void indexQuads(size_t quads);
+    /// Draws that many quads of the corner buffer, from the `first`. The buffers must be bound.
+    static void draw(size_t first, size_t count);
+
+private:
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    size_t indexedQuads = 0;
+};
+
+} // namespace platform
