@@ -1,15 +1,18 @@
 // Shows frames in which a few small things move, in a window of the given size, and after each frame compares what
-// the window's back buffer holds with what presenting the whole canvas gives. Where the window shows the screen
-// scaled, only the parts that changed are scaled into it, so this is where a stale or misplaced part would show.
-// Prints one line and ends with 0 when every frame matched; saves the first frame that did not, both ways, and ends
-// with 1. Usage: partly-presented WIDTH HEIGHT FRAMES FOLDER
+// the window shows, read from the display, with what presenting the whole canvas shows. Only the parts that changed
+// are painted, scaled into the back buffer and copied to the window, so this is where a stale or misplaced part would
+// show. The window must lie wholly on the display. Prints one line and ends with 0 when every frame matched; saves the
+// first frame that did not, both ways, and ends with 1. Usage: partly-presented WIDTH HEIGHT FRAMES FOLDER
 #include "platform/display/DrawList.h"
 #include "platform/display/Texture.h"
 #include "platform/host/Window.h"
+#include "platform/render/Painter.h"
 #include "platform/render/Picture.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <array>
@@ -18,6 +21,7 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -98,23 +102,45 @@ private:
     std::array<Mover, 8> movers{};
 };
 
-/// What the window's back buffer holds, which is what the window shows: it is copied to the window and never swapped.
+/// What the window shows, as the display holds it.
 platform::Picture readWindow() {
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
-    glFinish();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
-    platform::Bytes pixels(static_cast<size_t>(width) * height * 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // The window's rows come bottom first.
-    platform::Bytes turned(pixels.size());
-    const size_t row = static_cast<size_t>(width) * 4;
-    for (int y = 0; y < height; ++y) {
-        std::copy_n(pixels.data() + static_cast<size_t>(height - 1 - y) * row, row, turned.data() + y * row);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        throw std::runtime_error("The window is not an X window.");
     }
-    return {width, height, std::move(turned)};
+    Display* display = info.info.x11.display;
+    XSync(display, False);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, info.info.x11.window, &attributes);
+    XImage* image =
+        XGetImage(display, info.info.x11.window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        throw std::runtime_error("The window cannot be read.");
+    }
+    // Pixels of 32 bits, blue first, as a display of 24 planes holds them; others are read one by one.
+    const bool plain = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xFF0000 &&
+                       image->green_mask == 0xFF00 && image->blue_mask == 0xFF;
+    platform::Bytes pixels(static_cast<size_t>(attributes.width) * attributes.height * 4, 255);
+    std::uint8_t* into = pixels.data();
+    for (int y = 0; y < attributes.height; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint8_t*>(image->data) + static_cast<size_t>(y) * image->bytes_per_line;
+        for (int x = 0; x < attributes.width; ++x, into += 4) {
+            if (plain) {
+                into[0] = row[x * 4 + 2];
+                into[1] = row[x * 4 + 1];
+                into[2] = row[x * 4];
+                continue;
+            }
+            const unsigned long pixel = XGetPixel(image, x, y);
+            into[0] = static_cast<std::uint8_t>(pixel >> 16);
+            into[1] = static_cast<std::uint8_t>(pixel >> 8);
+            into[2] = static_cast<std::uint8_t>(pixel);
+        }
+    }
+    XDestroyImage(image);
+    return {attributes.width, attributes.height, std::move(pixels)};
 }
 
 int differences(const platform::Picture& one, const platform::Picture& other) {
@@ -145,16 +171,15 @@ int main(int argc, char** argv) {
     }
     try {
         platform::Window window("Partly presented", SCREEN_WIDTH, SCREEN_HEIGHT);
-        if (SDL_GL_GetProcAddress("glXCopySubBufferMESA") == nullptr) {
-            std::fputs("error: the window system copies no part of a back buffer, and every frame is swapped whole\n",
-                       stderr);
-            return 1;
-        }
-        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), std::stoi(argv[1]), std::stoi(argv[2]));
+        const int width = std::stoi(argv[1]);
+        const int height = std::stoi(argv[2]);
+        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), width, height);
+        // Read from the display, every pixel of the window must lie on it.
+        SDL_SetWindowPosition(SDL_GL_GetCurrentWindow(), 0, 0);
         const int frames = std::stoi(argv[3]);
         const std::filesystem::path folder = argv[4];
         const auto buffer = gradients();
-        Movers movers(std::stoi(argv[1]) * 7919 + std::stoi(argv[2]));
+        Movers movers(width * 7919 + height);
         platform::DrawList list;
         // The first frames show the window at its new size, whole.
         for (int frame = 0; frame < 3; ++frame) {
@@ -162,26 +187,54 @@ int main(int argc, char** argv) {
             movers.draw(list, buffer.get(), window.toCanvas());
             window.show(list);
         }
+        int drawableWidth = 0;
+        int drawableHeight = 0;
+        SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &drawableWidth, &drawableHeight);
+        if (drawableWidth != width || drawableHeight != height) {
+            std::fprintf(stderr, "error: the window is %d x %d, not %d x %d\n", drawableWidth, drawableHeight, width,
+                         height);
+            return 1;
+        }
+        const platform::Painter& painter = window.get_painter();
+        // Only where the window system copies part of a back buffer to the window is the back buffer kept, and only
+        // then does the painter paint on a window that shows its canvas one to one: else every frame is swapped whole.
+        const bool canvasFits = painter.get_canvasWidth() == width && painter.get_canvasHeight() == height;
+        if (canvasFits && !painter.get_paintsOnWindow()) {
+            std::fputs("error: the window system copies no part of a back buffer, and every frame is swapped whole\n",
+                       stderr);
+            return 1;
+        }
+        int inPart = 0;
         for (int frame = 0; frame < frames; ++frame) {
             pumpEvents();
             movers.step();
             movers.draw(list, buffer.get(), window.toCanvas());
             window.show(list);
-            const platform::Picture inPart = readWindow();
+            inPart += painter.get_paintedWhole() ? 0 : 1;
+            const platform::Picture shown = readWindow();
             window.repaintWhole();
             window.show(list);
             const platform::Picture whole = readWindow();
-            if (const int count = differences(inPart, whole); count != 0) {
-                inPart.savePng(folder / "in-part.png");
+            if (const int count = differences(shown, whole); count != 0) {
+                shown.savePng(folder / "in-part.png");
                 whole.savePng(folder / "whole.png");
                 std::printf("frame %d of a window of %d x %d: %d pixels differ from the whole present\n", frame,
                             whole.get_width(), whole.get_height(), count);
                 return 1;
             }
         }
-        const platform::Picture last = readWindow();
-        std::printf("%d frames of a window of %d x %d: each gave the whole present's pixels\n", frames,
-                    last.get_width(), last.get_height());
+        // Each frame moves one small thing: painting whole must be the exception, or nothing was shown in part.
+        if (inPart < frames * 9 / 10) {
+            std::fprintf(stderr, "error: only %d of %d frames were painted in part\n", inPart, frames);
+            return 1;
+        }
+        const bool canvasShownAsItIs = painter.get_canvasWidth() <= width && painter.get_canvasHeight() <= height;
+        const char* way = painter.get_paintsOnWindow() ? "painted on the window"
+                          : canvasShownAsItIs          ? "its canvas shown one to one"
+                                                       : "its canvas scaled into it";
+        std::printf("%d frames of a window of %d x %d, %s, %d of them painted in part: each showed the whole "
+                    "present's pixels\n",
+                    frames, width, height, way, inPart);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "error: %s\n", error.what());

@@ -17,8 +17,6 @@ TEST(LostDisplay, WhatWritingTheStoresThrowsIsSaidInTheOneLineAndTheOtherStoresA
     // The child runs in a program of its own, started afresh: a forked one would inherit the graphics driver's state
     // of the tests before it, without its threads, and fail as it tears that down at exit. It runs this test again
     // from the beginning, and finds the folder to write in its environment.
-    const std::string style = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     constexpr const char* FOLDER = "TALVESSA_LOST_DISPLAY_FOLDER";
     std::optional<ScratchFolder> scratch;
     const char* given = std::getenv(FOLDER);
@@ -28,6 +26,8 @@ TEST(LostDisplay, WhatWritingTheStoresThrowsIsSaidInTheOneLineAndTheOtherStoresA
     const XIOErrorHandler lost = XSetIOErrorHandler(nullptr);
     XSetIOErrorHandler(lost);
     ASSERT_NE(lost, nullptr);
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     setenv(FOLDER, folder.c_str(), 1);
     EXPECT_EXIT(
         {
