@@ -20,10 +20,8 @@ constexpr game::Switches SWITCHES = {
 };
 
 void play(app::Options options) {
-    platform::HostSetup setup{app::findResources(), options.dataFolder};
-    if (setup.dataFolder.empty()) {
-        setup.dataFolder = options.dataFolderIn(platform::WindowHost::userDataFolder("talvessa"));
-    }
+    platform::HostSetup setup{app::findResources(),
+                              options.dataFolderIn([] { return platform::WindowHost::userDataFolder("talvessa"); })};
     std::filesystem::create_directories(setup.dataFolder);
 
     // The stand-in is reached as any other server is: over HTTP, here on a free port of the loopback address.

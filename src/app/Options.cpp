@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <map>
 #include <toml++/toml.h>
 
 namespace app {
@@ -41,17 +42,6 @@ std::string checkToken(const std::string& value) {
     return value.size() == 6 && consistsOf(value, LETTERS) ? "" : "must be six lowercase letters";
 }
 
-/// The options' reader takes any line of the form name = value, so that a slip such as an unclosed quote would end up
-/// in the value, a folder named after it among them. Read as TOML first, such a file stops the game at its line.
-void checkSettingsFile(const std::string& path) {
-    try {
-        static_cast<void>(toml::parse_file(path));
-    } catch (const toml::parse_error& error) {
-        throw std::runtime_error("the settings file is not understood: line " +
-                                 std::to_string(error.source().begin.line) + ": " + std::string(error.description()));
-    }
-}
-
 /// FNV-1a: unlike `std::hash` it gives the same number in every build.
 std::uint64_t fingerprint(std::string_view value) {
     std::uint64_t hash = 0xCBF29CE484222325;
@@ -61,35 +51,106 @@ std::uint64_t fingerprint(std::string_view value) {
     return hash;
 }
 
-/// Declares every option of the command line and the settings file, writing into the options and the server of a
-/// development build.
-CLI::Option* declareOptions(CLI::App& line, Options& options, std::string& developmentServer) {
+using Check = std::string (*)(const std::string&);
+
+/// An option that the settings file may set too, with the check of its value.
+struct Setting {
+    CLI::Option* option;
+    Check check;
+};
+
+/// The settings by their names in the file, which are those of the command line without the dashes.
+using Settings = std::map<std::string, Setting, std::less<>>;
+
+/// Declares every option of the command line, writing into the options and the server of a development build, and
+/// lists those that the settings file may set.
+CLI::Option* declareOptions(CLI::App& line, Options& options, std::string& developmentServer, Settings& fileSettings) {
     game::Settings& settings = options.settings;
     line.set_version_flag("--version", "talvessa " + std::string(game::GameConfig::VER));
     CLI::Option* settingsFile =
-        line.set_config("--config", "", "Read these options from a TOML file, named without their dashes in front");
-    settingsFile->type_name("FILE");
-    line.allow_config_extras(CLI::config_extras_mode::error);
-    line.add_option("--server", options.gateway, "Play against this gateway in place of the built-in server")
-        ->type_name("BASE_ADDRESS")
-        ->check(checkAddress);
-    line.add_option("--development-server", developmentServer, "The gateway of a build in the server test mode")
-        ->type_name("BASE_ADDRESS")
-        ->check(checkAddress);
-    line.add_option("--data-dir", options.dataFolder, "Keep the account and the settings in this folder")
-        ->type_name("FOLDER");
-    line.add_option("--initial-token", settings.initialToken, "The token that the login is sent with")
-        ->type_name("TOKEN")
-        ->check(checkToken);
-    const auto addHost = [&](const char* name, std::string& host, const char* description) {
-        line.add_option(name, host, description)->type_name("HOST")->check(checkHost)->capture_default_str();
+        line.add_option("--config", "Read these options from a TOML file, named without their dashes in front")
+            ->type_name("FILE");
+    const auto add = [&](const char* name, auto& value, const char* typeName, Check check, const char* description) {
+        CLI::Option* option = line.add_option(std::string("--") + name, value, description)->type_name(typeName);
+        if (check != nullptr) {
+            option->check(check);
+        }
+        fileSettings.emplace(name, Setting{option, check});
+        return option;
     };
-    addHost("--site-host", settings.siteHost, "Where the terms, the help and the game's own page are");
-    addHost("--twitter-host", settings.twitterHost, "Where a level-up is tweeted");
-    addHost("--facebook-host", settings.facebookHost, "Where a level-up is shared");
+    add("server", options.gateway, "BASE_ADDRESS", checkAddress,
+        "Play against this gateway in place of the built-in server");
+    add("development-server", developmentServer, "BASE_ADDRESS", checkAddress,
+        "The gateway of a build in the server test mode");
+    add("data-dir", options.dataFolder, "FOLDER", nullptr, "Keep the account and the settings in this folder");
+    add("initial-token", settings.initialToken, "TOKEN", checkToken, "The token that the login is sent with");
+    add("site-host", settings.siteHost, "HOST", checkHost, "Where the terms, the help and the game's own page are")
+        ->capture_default_str();
+    add("twitter-host", settings.twitterHost, "HOST", checkHost, "Where a level-up is tweeted")->capture_default_str();
+    add("facebook-host", settings.facebookHost, "HOST", checkHost, "Where a level-up is shared")->capture_default_str();
     return settingsFile;
 }
 
+/// What a value of the file is, said for a setting that wants text.
+std::string_view kindOf(const toml::node& value) {
+    switch (value.type()) {
+    case toml::node_type::integer:
+    case toml::node_type::floating_point:
+        return "a number";
+    case toml::node_type::boolean:
+        return "true or false";
+    case toml::node_type::array:
+        return "a list";
+    case toml::node_type::table:
+        return "a table";
+    default:
+        return "a date or a time";
+    }
+}
+
+/// One line for the player, naming the file and, where there is one, the line of it at fault.
+std::runtime_error settingsFault(const std::string& path, toml::source_index line, std::string_view complaint) {
+    const std::string where =
+        line > 0 ? "line " + std::to_string(line) + " of the settings file " : "the settings file ";
+    return std::runtime_error(where + path + ": " + std::string(complaint));
+}
+
+/// Reads the settings file with its own format's reader, so that a slip is said at its line: a setting that does not
+/// exist, a value that is not text, or text that its option would refuse. The settings that the command line left unset
+/// take the file's values.
+void readSettingsFile(const std::string& path, const Settings& settings) {
+    if (std::error_code error; std::filesystem::is_directory(path, error)) {
+        throw settingsFault(path, 0, "it is a folder");
+    }
+    toml::table file;
+    try {
+        file = toml::parse_file(path);
+    } catch (const toml::parse_error& error) {
+        // A fault that is at no line is one of opening or reading the file.
+        const toml::source_index line = error.source().begin.line;
+        throw settingsFault(path, line, line > 0 ? error.description() : "it cannot be read");
+    }
+    for (const auto& [key, value] : file) {
+        const toml::source_index line = key.source().begin.line;
+        const auto setting = settings.find(key.str());
+        if (setting == settings.end()) {
+            throw settingsFault(path, line, std::string(key.str()) + " is not a setting (see --help)");
+        }
+        const toml::value<std::string>* text = value.as_string();
+        if (text == nullptr) {
+            throw settingsFault(path, line,
+                                std::string(key.str()) + " must be text in quotes, not " + std::string(kindOf(value)));
+        }
+        const auto& [option, check] = setting->second;
+        if (const std::string complaint = check != nullptr ? check(text->get()) : ""; !complaint.empty()) {
+            throw settingsFault(path, line, std::string(key.str()) + " " + complaint);
+        }
+        if (option->count() == 0) {
+            option->add_result(text->get());
+            option->run_callback();
+        }
+    }
+}
 } // namespace
 
 Options Options::parse(std::span<const char* const> arguments, const game::Switches& switches) {
@@ -98,7 +159,8 @@ Options Options::parse(std::span<const char* const> arguments, const game::Switc
     std::string developmentServer;
 
     CLI::App line("Talvessa: explore the Earth, craft, and bring the stars back to your planet.", "talvessa");
-    CLI::Option* settingsFile = declareOptions(line, options, developmentServer);
+    Settings fileSettings;
+    CLI::Option* settingsFile = declareOptions(line, options, developmentServer, fileSettings);
 
     try {
         line.parse(static_cast<int>(arguments.size()), arguments.data());
@@ -106,13 +168,11 @@ Options Options::parse(std::span<const char* const> arguments, const game::Switc
         options.reply = line.help();
     } catch (const CLI::CallForVersion& version) {
         options.reply = std::string(version.what()) + "\n";
-    } catch (const CLI::ConfigError& error) {
-        throw std::runtime_error("the settings file is not understood: " + std::string(error.what()));
     } catch (const CLI::ParseError& error) {
         throw std::runtime_error(std::string(error.what()) + " (see --help)");
     }
-    if (settingsFile->count() > 0) {
-        checkSettingsFile(settingsFile->as<std::string>());
+    if (options.reply.empty() && settingsFile->count() > 0) {
+        readSettingsFile(settingsFile->as<std::string>(), fileSettings);
     }
 
     if (switches.serverTestMode && !developmentServer.empty()) {
@@ -124,13 +184,14 @@ Options Options::parse(std::span<const char* const> arguments, const game::Switc
     return options;
 }
 
-std::filesystem::path Options::dataFolderIn(const std::filesystem::path& userFolder) const {
+std::filesystem::path Options::dataFolderIn(const std::function<std::filesystem::path()>& userFolder) const {
+    std::filesystem::path folder = dataFolder.empty() ? userFolder() : dataFolder;
     if (gateway.empty()) {
-        return userFolder;
+        return folder;
     }
     std::string name = hostOf(gateway).substr(0, 64);
     std::ranges::replace(name, ':', '_');
-    return userFolder / "servers" / (name + "-" + std::to_string(fingerprint(gateway)));
+    return folder / "servers" / (name + "-" + std::to_string(fingerprint(gateway)));
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "game/core/Settings.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -13,9 +14,11 @@ struct Options {
     /// Throws, with one line for the player, for a bad option or settings file.
     static Options parse(std::span<const char* const> arguments, const game::Switches& switches);
 
-    /// Where this run keeps its data, given the user's own folder for the game. Each other server gets a folder of
-    /// its own there, so that an account is only ever shown to the server that made it.
-    std::filesystem::path dataFolderIn(const std::filesystem::path& userFolder) const;
+    /// Where this run keeps its data: in the folder that --data-dir names, or else in the user's own folder for the
+    /// game, which `userFolder` gives only when it is wanted. The stand-in server's account is kept in that folder
+    /// itself, and each other server gets a folder of its own in it, so that an account is only ever shown to the
+    /// server that made it.
+    std::filesystem::path dataFolderIn(const std::function<std::filesystem::path()>& userFolder) const;
 
     /// The answer to --help or --version: to be printed in place of playing.
     std::string reply;
