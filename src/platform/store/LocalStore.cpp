@@ -5,7 +5,9 @@
 #include "platform/base/Log.h"
 #include "platform/store/BackgroundWriter.h"
 
+#include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 namespace platform {
@@ -28,7 +30,14 @@ LocalStore::LocalStore(const std::filesystem::path& folder, std::string_view nam
 }
 
 LocalStore::~LocalStore() {
-    close();
+    // A destructor that throws ends the program, with this store and every one after it unwritten.
+    try {
+        close();
+    } catch (const std::exception& error) {
+        reportUnwritten(error.what());
+    } catch (...) {
+        reportUnwritten("an unknown error");
+    }
     (previousOpen != nullptr ? previousOpen->nextOpen : newestOpenStore) = nextOpen;
     if (nextOpen != nullptr) {
         nextOpen->previousOpen = previousOpen;
@@ -37,23 +46,25 @@ LocalStore::~LocalStore() {
 
 void LocalStore::closeEvery() {
     // One store that cannot be written leaves the others to be written all the same, and the first failure is thrown
-    // once they are.
+    // once they are, naming its store.
     std::exception_ptr failure;
+    const LocalStore* failed = nullptr;
     for (LocalStore* store = newestOpenStore; store != nullptr; store = store->nextOpen) {
         try {
             store->close();
         } catch (...) {
             if (!failure) {
                 failure = std::current_exception();
-            }
-            // What it handed over before is still being written, and must be whole before the program ends.
-            if (store->writer) {
-                store->writer->wait();
+                failed = store;
             }
         }
     }
     if (failure) {
-        std::rethrow_exception(failure);
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(failed->path.string() + ": " + error.what());
+        }
     }
 }
 
@@ -63,14 +74,36 @@ void LocalStore::flush() {
             writer->write(amf::encode(data));
         }
     } catch (const amf::Error& error) {
-        Log::error("The store cannot be written: " + std::string(error.what()));
+        Log::error("The store " + path.string() + " cannot be written: " + std::string(error.what()));
     }
 }
 
 void LocalStore::close() {
-    flush();
+    // What was handed over before is still being written, and must be whole before the program ends, even when this
+    // last flush fails.
+    std::exception_ptr failure;
+    try {
+        flush();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (writer) {
         writer->wait();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+void LocalStore::reportUnwritten(std::string_view reason) const noexcept {
+    try {
+        Log::error("The store " + path.string() +
+                   " could not be written at its close, and what changed since its last "
+                   "write is lost: " +
+                   std::string(reason));
+    } catch (...) {
+        // Not even the line could be made or logged.
+        std::fputs("error: A store could not be written at its close.\n", stderr);
     }
 }
 

@@ -33,10 +33,11 @@ public:
 
     /// Starts writing the whole store and returns at once.
     void flush();
-    /// Writes what is pending and waits for it, as the destructor does. The store stays usable.
+    /// Writes what is pending and waits for it, as the destructor does. The store stays usable. What the last flush
+    /// throws is thrown once everything handed over before is written; the destructor logs it instead.
     void close();
     /// Closes every store that is open, for an end of the program that destroys nothing, such as a lost display.
-    /// Whatever closing one throws is thrown once the others are closed.
+    /// The first failure to close one is thrown once the others are closed.
     static void closeEvery();
 
     const std::filesystem::path& get_path() const { return path; }
@@ -45,6 +46,7 @@ private:
     /// False when a damaged file is still in the way.
     bool load();
     bool setAside(std::string_view reason) const;
+    void reportUnwritten(std::string_view reason) const noexcept;
 
     std::filesystem::path path;
     Value data = Value::record();

@@ -46,7 +46,7 @@ TEST(LostDisplay, WhatWritingTheStoresThrowsIsSaidInTheOneLineAndTheOtherStoresA
             lost(nullptr);
         },
         testing::ExitedWithCode(EXIT_FAILURE),
-        "^The display was lost, and not every store could be written: The log is full\\.\n$");
+        "^The display was lost, and not every store could be written: /.*/broken\\.amf: The log is full\\.\n$");
     unsetenv(FOLDER);
     GTEST_FLAG_SET(death_test_style, style);
 

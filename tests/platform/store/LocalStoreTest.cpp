@@ -3,6 +3,9 @@
 #include "platform/base/File.h"
 #include "platform/base/Json.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -81,6 +84,28 @@ TEST_F(Store, AFailedWriteIsLoggedAndTriedAgain) {
     fs::remove(folder);
     store->close();
     EXPECT_EQ(open()->get("guid"), "kept");
+}
+
+TEST_F(Store, AStoreThatFailsAtItsCloseSaysSoAndLetsTheProgramGoOn) {
+    auto broken = open("broken");
+    broken->set("level", 1);
+    broken->close();
+    // AMF cannot carry this list, and the codec's error goes to a log that throws in turn, as anything other than the
+    // codec might at the close.
+    broken->set("list", Value::list().set("", 1));
+    Log::set_sink([this, thrown = false](Log::Level, std::string_view entry) mutable {
+        if (!std::exchange(thrown, true)) {
+            throw std::runtime_error("The log is full.");
+        }
+        log.entries.emplace_back(entry);
+    });
+    const std::string path = broken->get_path();
+    broken = nullptr;
+    Object::collect();
+    EXPECT_THAT(log.entries, ElementsAre("The store " + path +
+                                         " could not be written at its close, and what changed since its last write is "
+                                         "lost: The log is full."));
+    EXPECT_EQ(open("broken")->get("level"), 1);
 }
 
 TEST_F(Store, ClosingEveryStoreWritesThoseThatAreStillOpen) {
