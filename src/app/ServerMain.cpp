@@ -11,12 +11,23 @@ int main(int argc, char** argv) {
     int port = 0;
     std::string dataFolder;
 
-    CLI::App command("The stand-in game server of Talvessa.");
-    command.add_option("--port", port, "The port to listen on; 0 takes a free one")->check(CLI::Range(0, 65535));
-    command.add_option("--host", host, "The address to listen on")->capture_default_str();
-    command.add_option("--data-dir", dataFolder, "The folder of the database")->required();
-    command.add_option("--initial-token", options.initialToken, "The token that a client logs in with");
-    CLI11_PARSE(command, argc, argv);
+    CLI::App command("The stand-in game server of Talvessa.", "talvessa-server");
+    command.add_option("--port", port, "The port to listen on; 0 takes a free one")
+        ->type_name("PORT")
+        ->check(CLI::Range(0, 65535).description(""));
+    command.add_option("--host", host, "The address to listen on")->type_name("HOST")->capture_default_str();
+    command.add_option("--data-dir", dataFolder, "Keep the database in this folder")->type_name("FOLDER")->required();
+    command.add_option("--initial-token", options.initialToken, "The token that a client logs in with")
+        ->type_name("TOKEN");
+    try {
+        command.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << command.help();
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "talvessa-server: " << error.what() << " (see --help)\n";
+        return 1;
+    }
 
     // Blocked before any thread starts, so that they arrive nowhere but in the wait below.
     sigset_t stopSignals;
