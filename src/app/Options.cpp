@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <toml++/toml.h>
 
@@ -12,6 +13,8 @@ namespace app {
 namespace {
 
 constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyz";
+/// Those of a setting's name, which is a bare key of the file.
+constexpr std::string_view NAME_CHARACTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
 constexpr std::string_view HOST_CHARACTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-:[]";
 
 bool consistsOf(std::string_view value, std::string_view characters) {
@@ -115,6 +118,24 @@ std::runtime_error settingsFault(const std::string& path, toml::source_index lin
     return std::runtime_error(where + path + ": " + std::string(complaint));
 }
 
+/// The name of the setting that the line of the file sets, followed by a colon, when it looks like it sets one; the
+/// reader's complaint of a line that does not parse names none.
+std::string settingAt(const std::string& path, toml::source_index line) {
+    std::ifstream file(path);
+    std::string text;
+    for (toml::source_index number = 0; number < line; ++number) {
+        std::getline(file, text);
+    }
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos) {
+        return "";
+    }
+    std::string_view name(text.data(), equals);
+    name.remove_prefix(std::min(name.find_first_not_of(" \t"), name.size()));
+    name.remove_suffix(name.size() - (name.find_last_not_of(" \t") + 1));
+    return consistsOf(name, NAME_CHARACTERS) ? std::string(name) + ": " : "";
+}
+
 /// Reads the settings file with its own format's reader, so that a slip is said at its line: a setting that does not
 /// exist, a value that is not text, or text that its option would refuse. The settings that the command line left unset
 /// take the file's values.
@@ -128,7 +149,10 @@ void readSettingsFile(const std::string& path, const Settings& settings) {
     } catch (const toml::parse_error& error) {
         // A fault that is at no line is one of opening or reading the file.
         const toml::source_index line = error.source().begin.line;
-        throw settingsFault(path, line, line > 0 ? error.description() : "it cannot be read");
+        if (line == 0) {
+            throw settingsFault(path, 0, "it cannot be read");
+        }
+        throw settingsFault(path, line, settingAt(path, line) + std::string(error.description()));
     }
     for (const auto& [key, value] : file) {
         const toml::source_index line = key.source().begin.line;

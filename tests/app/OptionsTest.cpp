@@ -100,9 +100,17 @@ TEST(OptionsTest, ABadSettingsFileIsRefusedInOneLineThatNamesTheSettingAndItsLin
     for (const auto& [content, said] : cases) {
         EXPECT_EQ(refusalOf(content), said) << content;
     }
-    // Not TOML: read as lines of names and values, the quote would become part of the folder's name.
-    EXPECT_THAT(refusalOf("\ndata-dir = \"/home/me/talvessa\n"),
-                testing::StartsWith("line 2 of the settings file FILE: Error while parsing string"));
+    // Not TOML. Read as lines of names and values, the quote would become part of the folder's name.
+    const std::pair<const char*, const char*> notToml[] = {
+        {"\ndata-dir = \"/home/me/talvessa\n",
+         "line 2 of the settings file FILE: data-dir: Error while parsing string"},
+        {"[talvessa]\n  data-dir=/home/me\n", "line 2 of the settings file FILE: data-dir: Error while parsing value"},
+        {"play on the stand-in\n", "line 1 of the settings file FILE: Error while parsing key-value pair"},
+        {"a b = 'c'\n", "line 1 of the settings file FILE: Error while parsing key-value pair"},
+    };
+    for (const auto& [content, said] : notToml) {
+        EXPECT_THAT(refusalOf(content), testing::StartsWith(said)) << content;
+    }
     EXPECT_EQ(refusalOf("data-dir = '/home/me'\n# the end"), "");
 }
 
