@@ -16,8 +16,9 @@ class BackgroundWriter;
 ///     store->edit("symbolMap").set(11901, false);  // makes the map when it is absent
 ///     store->get("symbolMap").has(11901);
 ///
-/// Nothing here fails. A file that cannot be read is set aside and the store starts empty; that, and a write that
-/// goes wrong, is said in the log.
+/// Neither a damaged file nor a failed write stops the game. A file that cannot be read is set aside and the store
+/// starts empty; that, a value that the file cannot hold and a write that goes wrong are said in the log. Only what
+/// else a flush may throw, such as running out of memory, reaches its caller, and the destructor logs it.
 class LocalStore final : public Object {
 public:
     /// Opens the store of that name in `folder`, which is made at the first write.
