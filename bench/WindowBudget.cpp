@@ -54,11 +54,10 @@ constexpr double TO_THE_LOOP_S = 6.5;
 constexpr int BARE_FRAMES = 30;
 constexpr double SCREEN_WIDTH = 720;
 constexpr double SCREEN_HEIGHT = 1280;
-/// The launched game and the bare window are shown as on a desktop of 1280 x 1024, where the window opens at this
-/// size, the screen scaled into it: most players' screens are not tall enough to show the screen one to one. The
-/// screens on the move are measured one to one, where painting whole costs the least.
-constexpr int PLAYERS_WINDOW_WIDTH = 529;
-constexpr int PLAYERS_WINDOW_HEIGHT = 942;
+/// The launched game and the bare window are shown at the size at which the window opens on this desktop, the screen
+/// scaled into it: most players' screens are not tall enough to show the screen one to one. The screens on the move
+/// are measured one to one, where painting whole costs the least.
+constexpr platform::Point PLAYERS_DESKTOP(1280, 1024);
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -120,7 +119,9 @@ std::array<double, N> inChild(std::array<double, N> (*measure)()) {
 
 /// Gives the window the size that it opens at on a player's desktop.
 void asOnAPlayersDesktop() {
-    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), PLAYERS_WINDOW_WIDTH, PLAYERS_WINDOW_HEIGHT);
+    const platform::Point size =
+        platform::Window::openingSize(platform::Point(SCREEN_WIDTH, SCREEN_HEIGHT), PLAYERS_DESKTOP);
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 /// The window that the game would open, showing a black screen for a while. Painting anything at all starts the

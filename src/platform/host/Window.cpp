@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <span>
 #include <stdexcept>
 
@@ -75,11 +76,27 @@ Window::~Window() {
     close();
 }
 
+Point Window::openingSize(Point screen, Point desktop) {
+    const double scale = std::min({1.0, desktop.x / screen.x, desktop.y * DESKTOP_SHARE / screen.y});
+    const int width = static_cast<int>(screen.x);
+    const int height = static_cast<int>(screen.y);
+    // Only whole multiples of the shape's smallest size in whole pixels, such as 9 x 16, are scaled evenly both ways:
+    // a side rounded on its own would leave a row or a column of bar.
+    const int shape = std::gcd(width, height);
+    const int multiple = static_cast<int>(std::floor(shape * scale));
+    if (multiple < 1) {
+        return Point(std::floor(width * scale), std::floor(height * scale));
+    }
+    const int across = width / shape;
+    const int down = height / shape;
+    return Point(across * multiple, down * multiple);
+}
+
 void Window::open(const std::string& title) {
     SDL_Rect desktop{};
-    const double scale = SDL_GetDisplayUsableBounds(0, &desktop) == 0
-                             ? std::min({1.0, desktop.w / screen.width, desktop.h * DESKTOP_SHARE / screen.height})
-                             : 1;
+    const Point size = SDL_GetDisplayUsableBounds(0, &desktop) == 0
+                           ? openingSize(Point(screen.width, screen.height), Point(desktop.w, desktop.h))
+                           : Point(screen.width, screen.height);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -87,9 +104,9 @@ void Window::open(const std::string& title) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              static_cast<int>(screen.width * scale), static_cast<int>(screen.height * scale),
-                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                         static_cast<int>(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         fail("A window with OpenGL ES 3.0 cannot be opened");
     }

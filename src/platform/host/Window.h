@@ -24,6 +24,11 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    /// The size the window opens at on a desktop whose usable part is `desktop`: of the screen's own shape in whole
+    /// pixels, so that the picture fills it with no bar, as large as fits in most of the desktop's height and no
+    /// larger than the screen.
+    static Point openingSize(Point screen, Point desktop);
+
     /// From the screen to the canvas, which has at least the screen's resolution and the window's if that is higher.
     Matrix toCanvas() const;
     /// From the screen to the window's own points, in which the mouse is reported.
