@@ -19,8 +19,9 @@ struct CreditSection {
     std::array<CreditRole, 5> roles;
 };
 
-/// Every name is real: the team that made the game, and the fonts and libraries that it is made with, placed under
-/// the roll's fixed headings and roles.
+/// Every name is real: the team that made the game, and the fonts and libraries that it is made with, each under the
+/// heading and role whose work it does: the client's libraries with its programmer, the server's with its engineer.
+/// The roll's places are fixed, so it names the chief ones; the README names every one.
 inline constexpr std::string_view TEAM = "Talvessa 開発チーム";
 inline constexpr std::string_view OPEN_SOURCE = "オープンソース";
 
@@ -32,16 +33,17 @@ inline constexpr std::array<CreditSection, 5> CREDITS{{
          {"ディレクター", {TEAM}},
          {"プランナー", {TEAM}},
          {"デザイナー", {TEAM}},
-         {"クライアントプログラマー", {TEAM}},
-         {"サーバープログラマー", {TEAM, "cpp-httplib / SQLite"}, "（オープンソース）"},
+         {"クライアントプログラマー", {"SDL2 / OpenGL ES / rlottie"}},
+         // The game's side of its talk with the server.
+         {"サーバープログラマー", {TEAM, "libcurl"}, "（オープンソース）"},
      }}},
     {"＜サウンド＞",
      "MuseScore General",
      {{{"サウンドデザイナー", {"FluidSynth / abcMIDI", "SoX / LAME / SDL2_mixer"}}}}},
     {"＜サーバー＞",
      OPEN_SOURCE,
-     {{{"サーバーエンジニア",
-        {"SDL2 / OpenGL ES (Mesa)", "rlottie / astc-encoder", "libcurl / pugixml", "nlohmann/json / CLI11"}}}}},
+     // What the server program is built on.
+     {{{"サーバーエンジニア", {"cpp-httplib", "SQLite", "nlohmann/json", "CLI11"}}}}},
     {"＜ゲームチューニング＆デバッグ＞",
      OPEN_SOURCE,
      {{
