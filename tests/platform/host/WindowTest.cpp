@@ -10,6 +10,11 @@
 namespace platform {
 namespace {
 
+/// Compared as a pair, which a failure prints readably.
+std::pair<double, double> sides(Point size) {
+    return {size.x, size.y};
+}
+
 struct Desktop {
     Point size;
     /// The size the window opens at there.
@@ -28,7 +33,7 @@ TEST_P(OpeningSize, HasTheScreensShapeToThePixelAndTheMostOfTheDesktopThatFits) 
     const Point screen(720, 1280);
     const Point desktop = GetParam().size;
     const Point window = Window::openingSize(screen, desktop);
-    EXPECT_EQ(window, GetParam().window);
+    EXPECT_EQ(sides(window), sides(GetParam().window));
     EXPECT_EQ(window.x * screen.y, window.y * screen.x) << "the window is not of the screen's shape";
     EXPECT_EQ(window.x, std::floor(window.x));
     EXPECT_LE(window.x, std::min(desktop.x, screen.x));
@@ -43,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Desktops, OpeningSize,
 
 // A screen of a shape with no smaller whole multiple is scaled as it can be.
 TEST(OpeningSize, OfAScreenOfNoSmallerShapeIsTheScreenScaledDown) {
-    EXPECT_EQ(Window::openingSize(Point(719, 1280), Point(1280, 1024)), Point(529, 942));
-    EXPECT_EQ(Window::openingSize(Point(719, 1280), Point(1280, 2000)), Point(719, 1280));
+    EXPECT_EQ(sides(Window::openingSize(Point(719, 1280), Point(1280, 1024))), sides(Point(529, 942)));
+    EXPECT_EQ(sides(Window::openingSize(Point(719, 1280), Point(1280, 2000))), sides(Point(719, 1280)));
 }
 
 } // namespace
