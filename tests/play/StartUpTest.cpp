@@ -10,6 +10,7 @@
 #include "platform/host/Renderer.h"
 #include "platform/store/LocalStore.h"
 #include "support/Driver.h"
+#include "support/ThreadsafeDeathTests.h"
 
 #include <algorithm>
 
@@ -246,7 +247,7 @@ TEST_F(StartUpTest, AnUncaughtErrorBecomesAnAlert) {
 TEST_F(StartUpTest, AnExitFromInsideTheGameEndsCleanly) {
     // As when the window library ends the program: the registries are full and nothing empties them. Under the
     // sanitizers a static that touched freed memory, or a leak, would end the child otherwise.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const support::ThreadsafeDeathTests freshChild;
     EXPECT_EXIT(
         {
             const std::string account = accounts.finishedTutorial();

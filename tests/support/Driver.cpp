@@ -48,8 +48,6 @@ Driver::Driver(std::uint64_t seed)
       gameServer({setup.resourceFolder, server::Storage::IN_MEMORY, settings.initialToken,
                   [this] { return static_cast<server::Time>(time.now() / 1000); }, seed}),
       hostSeed(seed) {
-    setenv("TZ", "JST-9", 1);
-    tzset();
     Log::set_sink([this](Log::Level, std::string_view entry) {
         if (entry.starts_with(game::Starter::UNCAUGHT_ERROR)) {
             uncaughtErrors.emplace_back(entry);

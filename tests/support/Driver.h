@@ -4,6 +4,7 @@
 #include "game/core/Settings.h"
 #include "platform/host/HeadlessHost.h"
 #include "support/Accounts.h"
+#include "support/Environment.h"
 #include "support/Screen.h"
 #include "support/ServerLink.h"
 
@@ -159,6 +160,8 @@ private:
     void touch(Point point, double milliseconds);
     platform::KeyboardTarget& keyboard();
 
+    /// The game's times are shown as in Japan.
+    const EnvironmentVariable zone{"TZ", "JST-9"};
     std::uint64_t hostSeed;
     std::unique_ptr<platform::HeadlessHost> runningHost;
     std::unique_ptr<game::Application> application;

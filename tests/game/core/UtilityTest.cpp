@@ -3,6 +3,7 @@
 #include "game/common/Enumeration.h"
 #include "game/common/StateType.h"
 #include "game/core/StaminaClock.h"
+#include "support/Environment.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,7 @@ TEST(UtilityTest, MasksByUtf16Units) {
 }
 
 TEST(UtilityTest, WritesDatesAndDurations) {
-    setenv("TZ", "JST-9", 1);
-    tzset();
+    const support::EnvironmentVariable zone("TZ", "JST-9");
     EXPECT_EQ(Utility::setDateFullFormat(1'741'100'827'000), "2025年03月05日00時07分07秒");
     EXPECT_EQ(Utility::setDateFormat(std::nan("")), "0年01月00日");
     EXPECT_EQ(Utility::setDateTimeSeconds(-125'000), -5);

@@ -2,6 +2,7 @@
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/base/File.h"
+#include "support/Environment.h"
 
 #include <cstring>
 
@@ -10,10 +11,7 @@ namespace {
 
 class Sounds : public OnLoop {
 protected:
-    ~Sounds() override {
-        Object::collect();
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
+    ~Sounds() override { Object::collect(); }
 
     Ref<SoundChannel> counted(const Ref<SoundChannel>& channel) {
         channel->addEventListener(SoundChannel::SOUND_COMPLETE, unowned([this] { ++ends; }));
@@ -37,8 +35,8 @@ protected:
 
     /// Has SDL write what the speakers would get into a file.
     void record() const {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", (folder.path / "heard").c_str(), 1);
+        device.set("disk");
+        deviceFile.set(folder.path / "heard");
     }
 
     /// How many samples of each level, other than silence, were recorded.
@@ -53,6 +51,8 @@ protected:
     }
 
     ScratchFolder folder;
+    const support::EnvironmentVariable device{"SDL_AUDIODRIVER"};
+    const support::EnvironmentVariable deviceFile{"SDL_DISKAUDIOFILE"};
     int ends = 0;
 };
 
@@ -126,7 +126,7 @@ TEST_F(Sounds, MusicStartsAtAPositionAndReportsItsEnd) {
 
 TEST_F(Sounds, NoDeviceMeansNoChannel) {
     writeWave("a.wav", 50, 1000);
-    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    device.set("none-such");
     MixerAudio audio(folder.path);
     EXPECT_FALSE(audio.loadEffect("a.wav")->play(0, 1, 1));
     EXPECT_FALSE(audio.openStream("a.wav")->play(0, 1, 1));

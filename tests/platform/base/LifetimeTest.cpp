@@ -1,5 +1,6 @@
 #include "platform/base/EventDispatcher.h"
 #include "platform/base/Timer.h"
+#include "support/ThreadsafeDeathTests.h"
 
 #include <gmock/gmock.h>
 
@@ -115,7 +116,7 @@ TEST_F(Lifetime, ATimerKeepsItsPaceAndItsCount) {
 
 TEST_F(Lifetime, AnExitFromInsideATurnEndsCleanlyWithHandlesInStaticStorage) {
     // Under the sanitizers a handle that touched freed memory, or a leak, would end the child otherwise.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const support::ThreadsafeDeathTests freshChild;
     EXPECT_EXIT(
         {
             keptForTheProgram = make<Recorder>(log);

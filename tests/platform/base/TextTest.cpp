@@ -1,5 +1,6 @@
 #include "platform/base/Text.h"
 #include "platform/base/Date.h"
+#include "support/Environment.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
@@ -55,21 +56,17 @@ TEST(Text, SplitsAndEncodes) {
 }
 
 TEST(Date, FollowsTheLocalTimeZone) {
-    const char* before = std::getenv("TZ");
-    const std::string zoneBefore = before != nullptr ? before : "";
     constexpr double TIME = 1577898245678;
     constexpr std::string_view PATTERN = "%Y年%m月%d日 %H:%M:%S";
 
-    setenv("TZ", "UTC0", 1);
+    const support::EnvironmentVariable zone("TZ", "UTC0");
     EXPECT_EQ(Date::fromTime(TIME).format(PATTERN), "2020年01月01日 17:04:05");
     EXPECT_EQ(Date::fromTime(-1).format(PATTERN), "1969年12月31日 23:59:59");
-    setenv("TZ", "JST-9", 1);
+    zone.set("JST-9");
     EXPECT_EQ(Date::fromTime(TIME).format(PATTERN), "2020年01月02日 02:04:05");
     EXPECT_EQ(Date::fromTime(TIME).toTime(), TIME);
     EXPECT_EQ(Date::fromTime(NAN).format(PATTERN), "0年01月00日 00:00:00");
     EXPECT_TRUE(std::isnan(Date::fromTime(1e300).toTime()));
-
-    before != nullptr ? setenv("TZ", zoneBefore.c_str(), 1) : unsetenv("TZ");
 }
 
 } // namespace

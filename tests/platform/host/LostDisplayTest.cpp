@@ -2,6 +2,8 @@
 #include "platform/Fixtures.h"
 #include "platform/base/Log.h"
 #include "platform/store/LocalStore.h"
+#include "support/Environment.h"
+#include "support/ThreadsafeDeathTests.h"
 
 #include <X11/Xlib.h>
 
@@ -26,9 +28,8 @@ TEST(LostDisplay, WhatWritingTheStoresThrowsIsSaidInTheOneLineAndTheOtherStoresA
     const XIOErrorHandler lost = XSetIOErrorHandler(nullptr);
     XSetIOErrorHandler(lost);
     ASSERT_NE(lost, nullptr);
-    const std::string style = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    setenv(FOLDER, folder.c_str(), 1);
+    const support::ThreadsafeDeathTests freshChild;
+    const support::EnvironmentVariable shared(FOLDER, folder);
     EXPECT_EXIT(
         {
             const auto kept = make<LocalStore>(folder, "kept");
@@ -47,8 +48,6 @@ TEST(LostDisplay, WhatWritingTheStoresThrowsIsSaidInTheOneLineAndTheOtherStoresA
         },
         testing::ExitedWithCode(EXIT_FAILURE),
         "^The display was lost, and not every store could be written: /.*/broken\\.amf: The log is full\\.\n$");
-    unsetenv(FOLDER);
-    GTEST_FLAG_SET(death_test_style, style);
 
     EXPECT_EQ(make<LocalStore>(folder, "kept")->get("level"), 2);
     std::vector<std::string> files;

@@ -2,6 +2,8 @@
 #include "platform/display/DrawList.h"
 #include "platform/render/OffscreenContext.h"
 #include "platform/render/Painter.h"
+#include "support/Environment.h"
+#include "support/ThreadsafeDeathTests.h"
 
 #include <sched.h>
 #include <sys/wait.h>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -74,13 +77,14 @@ TEST(RasteriserThreads, TheCountFollowsTheCoresThatTheProcessMayUseAndReachesNoP
     cpu_set_t all;
     ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
     // Only the count is left out of a child, and not what merely begins with its name.
-    setenv("LP_NUM_THREADS_OF_ANOTHER", "9", 1);
+    const support::EnvironmentVariable another("LP_NUM_THREADS_OF_ANOTHER", "9");
+    const support::EnvironmentVariable count(COUNT);
     for (const int cores : {1, 2, CPU_COUNT(&all)}) {
         if (cores > CPU_COUNT(&all)) {
             continue;
         }
         const OnCores confined(cores);
-        unsetenv(COUNT);
+        count.remove();
         RasteriserThreads::choose();
         // Choosing again keeps the count the game's own.
         RasteriserThreads::choose();
@@ -108,8 +112,7 @@ TEST(RasteriserThreads, TheDriverRunsNoneOnOneCoreAndTwoOnTwo) {
     cpu_set_t all;
     ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
     // The driver starts its threads once in a process, so each count is tried in a process started afresh.
-    const std::string style = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const support::ThreadsafeDeathTests freshChild;
     for (const int cores : {1, 2}) {
         if (cores > CPU_COUNT(&all)) {
             continue;
@@ -117,7 +120,7 @@ TEST(RasteriserThreads, TheDriverRunsNoneOnOneCoreAndTwoOnTwo) {
         EXPECT_EXIT(
             {
                 const OnCores confined(cores);
-                unsetenv(COUNT);
+                const support::EnvironmentVariable count(COUNT, std::nullopt);
                 RasteriserThreads::choose();
                 const OffscreenContext context;
                 DrawList list;
@@ -131,13 +134,13 @@ TEST(RasteriserThreads, TheDriverRunsNoneOnOneCoreAndTwoOnTwo) {
             testing::ExitedWithCode(RasteriserThreads::forCores(cores)), "")
             << cores << " cores";
     }
-    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(RasteriserThreads, ACountThatTheUserSetIsLeftAndReachesPrograms) {
     const OnCores confined(1);
+    const support::EnvironmentVariable count(COUNT);
     for (const std::string set : {"7", "0", ""}) {
-        setenv(COUNT, set.c_str(), 1);
+        count.set(set);
         RasteriserThreads::choose();
         EXPECT_EQ(std::getenv(COUNT), set);
         EXPECT_EQ(inChild(COUNT), set);

@@ -4,6 +4,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
 #include "platform/host/RasteriserThreads.h"
+#include "support/Environment.h"
 
 #include <SDL.h>
 #include <sys/stat.h>
@@ -139,8 +140,8 @@ TEST(Browsing, TheDesktopsOpenerGetsTheAddressAndNoThreadCountOfTheGamesOwn) {
     const auto seen = scratch.path / "seen";
     std::ofstream(opener) << "#!/bin/sh\n{ echo \"$1\"; env; } >\"$0.part\" && mv \"$0.part\" " << seen << "\n";
     chmod(opener.c_str(), S_IRWXU);
-    setenv("PATH", (scratch.path.string() + ":" + std::getenv("PATH")).c_str(), 1);
-    unsetenv("LP_NUM_THREADS");
+    const support::EnvironmentVariable path("PATH", scratch.path.string() + ":" + std::getenv("PATH"));
+    const support::EnvironmentVariable count("LP_NUM_THREADS", std::nullopt);
     RasteriserThreads::choose();
     ASSERT_NE(std::getenv("LP_NUM_THREADS"), nullptr);
 

@@ -1,4 +1,5 @@
 #include "platform/render/OffscreenContext.h"
+#include "support/ThreadsafeDeathTests.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ void exitWithThreadCount() {
 }
 
 TEST(OffscreenContext, TheDriversThreadsHaveEndedWhenTheProgramEnds) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const support::ThreadsafeDeathTests freshChild;
     EXPECT_EXIT(
         {
             std::atexit(exitWithThreadCount);
