@@ -30,6 +30,10 @@ struct Trip {
     bool lateAnswers;
 };
 
+void PrintTo(const Trip& trip, std::ostream* out) {
+    *out << "stage " << trip.stage << (trip.lateAnswers ? ", the server's answers late" : "");
+}
+
 class FieldTest : public support::PlayTest, public testing::WithParamInterface<Trip> {
 protected:
     static constexpr double LATE_MS = 3000;

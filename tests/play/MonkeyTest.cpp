@@ -20,6 +20,11 @@ struct Run {
     bool mangled = false;
 };
 
+void PrintTo(const Run& run, std::ostream* out) {
+    *out << "seed " << run.seed << ", " << support::Monkey::nameOf(run.account) << " account"
+         << (run.mangled ? ", answers mangled" : "");
+}
+
 std::string describe(const testing::TestParamInfo<Run>& info) {
     return support::Monkey::nameOf(info.param.account) + (info.param.mangled ? "Mangled" : "") +
            std::to_string(info.param.seed);

@@ -25,6 +25,11 @@ struct Run {
     const char* scaleName;
 };
 
+void PrintTo(const Run& run, std::ostream* out) {
+    *out << "seed " << run.seed << ", " << support::Monkey::nameOf(run.account) << " account, canvas scale "
+         << run.scale;
+}
+
 std::string describe(const testing::TestParamInfo<Run>& info) {
     return support::Monkey::nameOf(info.param.account) + std::to_string(info.param.seed) + "At" + info.param.scaleName;
 }
