@@ -13,8 +13,10 @@
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -66,35 +68,18 @@ private:
     cpu_set_t before{};
 };
 
-TEST(RasteriserThreads, AThreadACoreAtMostFourAndNoneOnOne) {
-    constexpr std::pair<int, int> CORES_THREADS[] = {{1, 0}, {2, 2}, {3, 3}, {4, 4}, {5, 4}, {15, 4}, {1024, 4}};
-    for (const auto& [cores, threads] : CORES_THREADS) {
-        EXPECT_EQ(RasteriserThreads::forCores(cores), threads) << cores << " cores";
-    }
-}
-
-TEST(RasteriserThreads, TheCountFollowsTheCoresThatTheProcessMayUseAndReachesNoProgram) {
-    cpu_set_t all;
-    ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
+TEST(RasteriserThreads, TheGamesCountStaysWithTheGameAndReachesNoProgram) {
     // Only the count is left out of a child, and not what merely begins with its name.
     const support::EnvironmentVariable another("LP_NUM_THREADS_OF_ANOTHER", "9");
-    const support::EnvironmentVariable count(COUNT);
-    for (const int cores : {1, 2, CPU_COUNT(&all)}) {
-        if (cores > CPU_COUNT(&all)) {
-            continue;
-        }
-        const OnCores confined(cores);
-        count.remove();
-        RasteriserThreads::choose();
-        // Choosing again keeps the count the game's own.
-        RasteriserThreads::choose();
-        ASSERT_NE(std::getenv(COUNT), nullptr);
-        EXPECT_EQ(std::getenv(COUNT), std::to_string(RasteriserThreads::forCores(cores))) << cores << " cores";
-        EXPECT_EQ(inChild(COUNT), "none");
-        EXPECT_EQ(inChild("LP_NUM_THREADS_OF_ANOTHER"), "9");
-        // The game's own environment keeps it.
-        EXPECT_EQ(std::getenv(COUNT), std::to_string(RasteriserThreads::forCores(cores)));
-    }
+    const support::EnvironmentVariable count(COUNT, std::nullopt);
+    RasteriserThreads::choose();
+    ASSERT_NE(std::getenv(COUNT), nullptr);
+    const std::string chosen = std::getenv(COUNT);
+    // Choosing again keeps the count the game's own.
+    RasteriserThreads::choose();
+    EXPECT_EQ(inChild(COUNT), "none");
+    EXPECT_EQ(inChild("LP_NUM_THREADS_OF_ANOTHER"), "9");
+    EXPECT_EQ(std::getenv(COUNT), chosen);
 }
 
 /// The driver's rasteriser threads that this process runs.
@@ -108,15 +93,24 @@ int driverThreads() {
     return threads;
 }
 
-TEST(RasteriserThreads, TheDriverRunsNoneOnOneCoreAndTwoOnTwo) {
+TEST(RasteriserThreads, TheDriverRunsNoneOnOneCoreOneACoreOnAFewAndNoMoreThanTheMostOnMany) {
     cpu_set_t all;
     ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
+    const int available = CPU_COUNT(&all);
+    // On one core and on two the driver would choose the same count by itself; past the most it would run a thread a
+    // core, which only a machine of more cores can show.
+    constexpr int MOST = RasteriserThreads::MOST;
+    std::vector<std::pair<int, int>> coresThreads = {{1, 0}, {2, 2}, {MOST + 1, MOST}};
+    if (available > MOST + 1) {
+        coresThreads.emplace_back(available, MOST);
+    }
+    std::erase_if(coresThreads, [&](const auto& coresAndThreads) { return coresAndThreads.first > available; });
+    if (available <= MOST) {
+        std::cout << "Only " << available << " cores: the most threads are not reached here.\n";
+    }
     // The driver starts its threads once in a process, so each count is tried in a process started afresh.
     const support::ThreadsafeDeathTests freshChild;
-    for (const int cores : {1, 2}) {
-        if (cores > CPU_COUNT(&all)) {
-            continue;
-        }
+    for (const auto& [cores, threads] : coresThreads) {
         EXPECT_EXIT(
             {
                 const OnCores confined(cores);
@@ -131,7 +125,7 @@ TEST(RasteriserThreads, TheDriverRunsNoneOnOneCoreAndTwoOnTwo) {
                 painter.finish();
                 _exit(driverThreads());
             },
-            testing::ExitedWithCode(RasteriserThreads::forCores(cores)), "")
+            testing::ExitedWithCode(threads), "")
             << cores << " cores";
     }
 }
