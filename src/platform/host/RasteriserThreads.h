@@ -4,8 +4,11 @@ namespace platform {
 
 /// How many threads Mesa's software rasteriser paints with, where there is no graphics driver. By itself it starts a
 /// thread for every core that the process may use and wakes all of them for every frame. A frame here changes a few
-/// small rectangles, which a few threads paint as soon, while waking the rest only costs processor; on one core it
-/// starts none and paints on the game's own thread, with which threads there would only take turns.
+/// small rectangles, which a few threads paint as soon, while waking the rest only costs processor. In a window of
+/// 529 x 942 on 15 cores, ten runs side by side with the driver's own count, the title took 0.28 of a core on average
+/// with four threads against 0.32 with fifteen, and Earth 0.12 against 0.16, at 61 frames a second either way
+/// (docs/painting-costs.md). On one core and on two the driver chooses as this does, none and two: on one it paints on
+/// the game's own thread, with which threads there would only take turns.
 ///
 /// The count reaches the driver through the environment, which it reads when the window's first context is made. The
 /// environment is changed only by `choose`, at the start of `main`: `setenv` races with any `getenv` on another
