@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -61,8 +62,9 @@ void QuadBuffers::indexQuads(size_t quads) {
 }
 
 void QuadBuffers::draw(size_t first, size_t count) {
-    if (count > 0) {
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * INDICES_PER_QUAD), GL_UNSIGNED_INT,
+    for (const size_t end = first + count; first < end; first += MOST_QUADS_A_DRAW) {
+        const size_t drawn = std::min(MOST_QUADS_A_DRAW, end - first);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(drawn * INDICES_PER_QUAD), GL_UNSIGNED_INT,
                        bufferOffset(first * INDICES_PER_QUAD * sizeof(GLuint)));
     }
 }

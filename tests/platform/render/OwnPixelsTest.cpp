@@ -1,12 +1,13 @@
-#include "platform/render/CanvasCut.h"
 #include "platform/Fixtures.h"
 #include "platform/display/DrawList.h"
 #include "platform/display/Texture.h"
+#include "platform/render/CanvasCut.h"
 #include "platform/render/OffscreenContext.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace platform {
@@ -111,6 +112,110 @@ TEST(CanvasCut, AQuadPaintsTheSamePixelsWhateverElseItsDrawHolds) {
             }
         }
         EXPECT_GT(paintedInPart, 60) << width << " x " << height;
+    }
+}
+
+/// One step of upright quads, each magnified from a part of the gradients, in a grid over the canvas but for a strip
+/// at its right, none touching another.
+class Grid {
+public:
+    static constexpr int WIDTH = 800;
+    static constexpr int HEIGHT = 600;
+    /// Where the grid ends and the free strip begins.
+    static constexpr int STRIP = 720;
+
+    Grid(int count, std::uint64_t seed) : random(seed) {
+        const int columns = static_cast<int>(std::ceil(std::sqrt(count * double{STRIP} / HEIGHT)));
+        const int rows = (count + columns - 1) / columns;
+        const double wide = double{STRIP} / columns;
+        const double high = double{HEIGHT} / rows;
+        for (int index = 0; index < count; ++index) {
+            const double left = index % columns * wide + between(0.1, 0.9);
+            const double top = index / columns * high + between(0.1, 0.9);
+            const Rectangle place(left, top, wide - 2, high - 2);
+            quads.push_back(
+                makeQuad(place, {between(0, 0.5), between(0, 0.5), between(0.05, 0.4), between(0.05, 0.4)}));
+        }
+    }
+
+    /// A quad in the free strip, upright or turned, whose middle lies that far from the canvas's right edge.
+    QuadCorners inTheStrip(double fromTheEdge, double angle) {
+        const Point middle(WIDTH - fromTheEdge, between(100, HEIGHT - 100));
+        QuadCorners quad = makeQuad({middle.x - 20, middle.y - 25, 40, 50}, {0.2, 0.1, 0.3, 0.4});
+        transformQuad(quad, DrawState{Matrix::translation(-middle.x, -middle.y)
+                                          .then(Matrix::rotation(angle))
+                                          .then(Matrix::translation(middle.x, middle.y))});
+        return quad;
+    }
+
+    void draw(DrawList& list, PixelBuffer* buffer) const {
+        list.reset(Rectangle(0, 0, WIDTH, HEIGHT));
+        list.add(buffer, quads, DrawState{});
+    }
+
+    std::vector<QuadCorners> quads;
+
+private:
+    double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); }
+
+    std::mt19937_64 random;
+};
+
+TEST(DrawSize, AQuadPaintsItsOwnPixelsInAStepOfAnySize) {
+    // Into a canvas held blue first, the software rasteriser paints an indexed draw of more than 340 triangles
+    // otherwise than a smaller one, a colour step apart at a few pixels of upright quads: a quad that stays as it was,
+    // painted again in a step that lost a quad or was split, would no longer match the whole paint.
+    struct Case {
+        const char* what;
+        int count;
+        void (*before)(Grid& grid);
+        void (*change)(Grid& grid);
+    };
+    const auto asMade = [](Grid&) {};
+    const auto removeFirst = [](Grid& grid) { grid.quads.erase(grid.quads.begin()); };
+    const std::vector<Case> cases = {
+        {"the first of 170 removed", 170, asMade, removeFirst},
+        {"the first of 171 removed", 171, asMade, removeFirst},
+        {"the first of 172 removed", 172, asMade, removeFirst},
+        {"the first of 341 removed", 341, asMade, removeFirst},
+        {"the first of 342 removed", 342, asMade, removeFirst},
+        {"the first of 343 removed", 343, asMade, removeFirst},
+        {"the first of 400 removed", 400, asMade, removeFirst},
+        {"the first of 513 removed", 513, asMade, removeFirst},
+        {"the first of 1000 removed", 1000, asMade, removeFirst},
+        {"the first of 512 moved to the strip, on top", 512, asMade,
+         [](Grid& grid) {
+             grid.quads.erase(grid.quads.begin());
+             grid.quads.push_back(grid.inTheStrip(40, 0));
+         }},
+        {"the 300th of 600 moved by a third of a pixel", 600, asMade,
+         [](Grid& grid) { transformQuad(grid.quads[299], DrawState{Matrix::translation(1.0 / 3, 1.0 / 3)}); }},
+        // Reaching past the canvas, the turned quad is drawn alone, between the quads before it and those after.
+        {"a turned quad among 401 moved across the right edge", 401,
+         [](Grid& grid) { grid.quads[100] = grid.inTheStrip(40, 0.5); },
+         [](Grid& grid) { grid.quads[100] = grid.inTheStrip(5, 0.5); }},
+        {"a turned quad among 401 moved back from across the right edge", 401,
+         [](Grid& grid) { grid.quads[100] = grid.inTheStrip(5, 0.5); },
+         [](Grid& grid) { grid.quads[100] = grid.inTheStrip(40, 0.5); }},
+    };
+    const OffscreenContext context;
+    const Ref<PixelBuffer> buffer = gradients();
+    for (const Case& tried : cases) {
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            Grid grid(tried.count, seed);
+            tried.before(grid);
+            DrawList list;
+            grid.draw(list, buffer.get());
+            Painter inPart;
+            inPart.paint(list, Grid::WIDTH, Grid::HEIGHT);
+            tried.change(grid);
+            grid.draw(list, buffer.get());
+            inPart.paint(list, Grid::WIDTH, Grid::HEIGHT);
+            EXPECT_FALSE(inPart.get_paintedWhole()) << tried.what;
+            Painter whole;
+            whole.paint(list, Grid::WIDTH, Grid::HEIGHT);
+            EXPECT_EQ(differences(inPart.read(), whole.read()), 0) << tried.what << ", seed " << seed;
+        }
     }
 }
 
