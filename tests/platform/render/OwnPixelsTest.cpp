@@ -219,10 +219,12 @@ TEST(DrawSize, AQuadPaintsItsOwnPixelsInAStepOfAnySize) {
     }
 }
 
-TEST(CanvasCut, AQuadCutToTheCanvasPaintsWhatTheWholeQuadPaintsThere) {
-    // The same quad, wholly within a larger canvas, paints the reference, within a colour step of rounding.
-    constexpr int WIDTH = 160;
-    constexpr int HEIGHT = 120;
+TEST(CanvasCut, AQuadReachingPastTheCanvasPaintsWhatItWouldWholeAndLeavesTheRestOfItsStepAsItWas) {
+    // Each quad reaches past the canvas, drawn in one step under forty quads that lie on it. Its pixels must be those
+    // of the same quad drawn within a larger canvas, within a colour step of rounding; the others' must be those that
+    // they paint without it, to the byte: were it clipped with them, they would be rounded otherwise.
+    constexpr int WIDTH = Grid::WIDTH;
+    constexpr int HEIGHT = Grid::HEIGHT;
     constexpr double MARGIN = 200;
     const OffscreenContext context;
     const Ref<PixelBuffer> buffer = gradients();
@@ -244,22 +246,36 @@ TEST(CanvasCut, AQuadCutToTheCanvasPaintsWhatTheWholeQuadPaintsThere) {
         bool exact = false;
     };
     const std::vector<Case> cases = {
-        {"across the left edge", makeQuad({-30.6, 10.2, 100.3, 70.9}, {0.1, 0.2, 0.5, 0.4})},
-        {"across the bottom right corner", makeQuad({90.25, 70.5, 120, 90}, {0.05, 0.1, 0.3, 0.7})},
-        {"beyond every edge", makeQuad({-500.3, -700.1, 1400, 1600}, {0, 0, 1, 1})},
-        {"turned over and mirrored", makeQuad({-20.5, -15.5, 90, 80}, {0.9, 0.8, -0.6, -0.5})},
-        {"fading downwards, past the top", faded(makeQuad({30.3, -60.7, 80, 100}, {0.2, 0.2, 0.3, 0.3}))},
-        {"turned, across the right edge", turned(makeQuad({110.3, 20.7, 90, 60}, {0.1, 0.1, 0.5, 0.5}), 0.4)},
+        {"across the left edge", makeQuad({-30.6, 50.2, 300.3, 270.9}, {0.1, 0.2, 0.5, 0.4})},
+        {"across the bottom right corner", makeQuad({690.25, 470.5, 220, 190}, {0.05, 0.1, 0.3, 0.7})},
+        {"beyond every edge", makeQuad({-2500.3, -3500.1, 7000, 8000}, {0, 0, 1, 1})},
+        {"turned over and mirrored", makeQuad({-20.5, -15.5, 290, 280}, {0.9, 0.8, -0.6, -0.5})},
+        {"fading downwards, past the top", faded(makeQuad({330.3, -60.7, 180, 200}, {0.2, 0.2, 0.3, 0.3}))},
+        {"turned, across the right edge", turned(makeQuad({650.3, 220.7, 200, 160}, {0.1, 0.1, 0.5, 0.5}), 0.4)},
         {"one to one, across the top left corner", makeQuad({-20, -10, 64, 64}, {0, 0, 1, 1}), true},
     };
-    const auto paint = [&](const QuadCorners& quad, int width, int height) {
+    // Opaque and magnified at places between pixels, so that how their texture coordinates are rounded shows.
+    const std::vector<QuadCorners> others = Grid(40, 3).quads;
+    const auto paint = [&](std::span<const QuadCorners> quads, int width, int height) {
         DrawList list;
         list.reset(Rectangle(0, 0, width, height));
-        list.add(buffer.get(), {&quad, 1}, DrawState{});
+        list.add(buffer.get(), quads, DrawState{});
         Painter painter;
         painter.paint(list, width, height);
         return painter.read();
     };
+    const Picture othersAlone = paint(others, WIDTH, HEIGHT);
+    // The pixels whose middles the quads on top cover.
+    std::vector<bool> underOthers(static_cast<size_t>(WIDTH * HEIGHT));
+    for (const QuadCorners& other : others) {
+        const Rectangle bounds = boundsOf(other);
+        for (int y = static_cast<int>(std::round(bounds.y)); y < static_cast<int>(std::round(bounds.bottom())); ++y) {
+            for (int x = static_cast<int>(std::round(bounds.x)); x < static_cast<int>(std::round(bounds.right()));
+                 ++x) {
+                underOthers[static_cast<size_t>(y * WIDTH + x)] = true;
+            }
+        }
+    }
     // A gradient cut between its corners would be rounded to whole steps there, so it is drawn alone, uncut.
     QuadCorners gradient = cases[4].quad;
     EXPECT_EQ(cutToCanvas(gradient, WIDTH, HEIGHT), Reach::BEYOND);
@@ -270,16 +286,23 @@ TEST(CanvasCut, AQuadCutToTheCanvasPaintsWhatTheWholeQuadPaintsThere) {
     EXPECT_EQ(cutToCanvas(plain, WIDTH, HEIGHT), Reach::WITHIN);
     EXPECT_TRUE(liesOnCanvas(plain, WIDTH, HEIGHT));
     for (const Case& tried : cases) {
+        std::vector<QuadCorners> step = {tried.quad};
+        step.insert(step.end(), others.begin(), others.end());
+        const Picture together = paint(step, WIDTH, HEIGHT);
         QuadCorners within = tried.quad;
         transformQuad(within, DrawState{Matrix::translation(MARGIN, MARGIN)});
-        const Picture cut = paint(tried.quad, WIDTH, HEIGHT);
         const Picture whole =
-            paint(within, WIDTH + 2 * static_cast<int>(MARGIN), HEIGHT + 2 * static_cast<int>(MARGIN));
+            paint({&within, 1}, WIDTH + 2 * static_cast<int>(MARGIN), HEIGHT + 2 * static_cast<int>(MARGIN));
         int painted = 0;
         int apart = 0;
+        int othersChanged = 0;
         for (int y = 0; y < HEIGHT; ++y) {
             for (int x = 0; x < WIDTH; ++x) {
-                const std::uint32_t one = cut.at(x, y);
+                const std::uint32_t one = together.at(x, y);
+                if (underOthers[static_cast<size_t>(y * WIDTH + x)]) {
+                    othersChanged += one != othersAlone.at(x, y) ? 1 : 0;
+                    continue;
+                }
                 const std::uint32_t other = whole.at(x + static_cast<int>(MARGIN), y + static_cast<int>(MARGIN));
                 painted += one != 0 ? 1 : 0;
                 const bool close = std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
@@ -290,7 +313,8 @@ TEST(CanvasCut, AQuadCutToTheCanvasPaintsWhatTheWholeQuadPaintsThere) {
             }
         }
         EXPECT_EQ(apart, 0) << tried.what;
-        EXPECT_GT(painted, WIDTH * HEIGHT / 10) << tried.what;
+        EXPECT_EQ(othersChanged, 0) << tried.what;
+        EXPECT_GE(painted, 50) << tried.what;
     }
 }
 
