@@ -130,8 +130,10 @@ public:
         const double wide = double{STRIP} / columns;
         const double high = double{HEIGHT} / rows;
         for (int index = 0; index < count; ++index) {
-            const double left = index % columns * wide + between(0.1, 0.9);
-            const double top = index / columns * high + between(0.1, 0.9);
+            const int column = index % columns;
+            const int row = index / columns;
+            const double left = column * wide + between(0.1, 0.9);
+            const double top = row * high + between(0.1, 0.9);
             const Rectangle place(left, top, wide - 2, high - 2);
             quads.push_back(
                 makeQuad(place, {between(0, 0.5), between(0, 0.5), between(0.05, 0.4), between(0.05, 0.4)}));
@@ -272,7 +274,7 @@ TEST(CanvasCut, AQuadReachingPastTheCanvasPaintsWhatItWouldWholeAndLeavesTheRest
         for (int y = static_cast<int>(std::round(bounds.y)); y < static_cast<int>(std::round(bounds.bottom())); ++y) {
             for (int x = static_cast<int>(std::round(bounds.x)); x < static_cast<int>(std::round(bounds.right()));
                  ++x) {
-                underOthers[static_cast<size_t>(y * WIDTH + x)] = true;
+                underOthers[(static_cast<size_t>(y) * WIDTH + x)] = true;
             }
         }
     }
@@ -299,7 +301,7 @@ TEST(CanvasCut, AQuadReachingPastTheCanvasPaintsWhatItWouldWholeAndLeavesTheRest
         for (int y = 0; y < HEIGHT; ++y) {
             for (int x = 0; x < WIDTH; ++x) {
                 const std::uint32_t one = together.at(x, y);
-                if (underOthers[static_cast<size_t>(y * WIDTH + x)]) {
+                if (underOthers[(static_cast<size_t>(y) * WIDTH + x)]) {
                     othersChanged += one != othersAlone.at(x, y) ? 1 : 0;
                     continue;
                 }
