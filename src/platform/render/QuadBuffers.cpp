@@ -20,7 +20,7 @@ const void* bufferOffset(size_t bytes) {
 
 } // namespace
 
-QuadBuffers::QuadBuffers(bool tinted) {
+QuadBuffers::QuadBuffers() {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
@@ -29,12 +29,10 @@ QuadBuffers::QuadBuffers(bool tinted) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), bufferOffset(offsetof(Vertex, color)));
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
-    if (tinted) {
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), bufferOffset(offsetof(Vertex, color)));
-        glEnableVertexAttribArray(2);
-    }
+    glEnableVertexAttribArray(2);
 }
 
 QuadBuffers::~QuadBuffers() {

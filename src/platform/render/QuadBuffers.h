@@ -4,8 +4,8 @@
 
 namespace platform {
 
-/// The buffers that quads are drawn from: their corners, as `QuadCorners` lays them out, and the indices that make two
-/// triangles of each quad. It needs its context to be current for all its life.
+/// The buffers that quads are drawn from: their corners, with their colours, as `QuadCorners` lays them out, and the
+/// indices that make two triangles of each quad. It needs its context to be current for all its life.
 class QuadBuffers {
 public:
     /// The most quads that one draw holds. Into a target held blue first, as the window is, the software rasteriser
@@ -14,8 +14,7 @@ public:
     /// would no longer give what a whole one gives.
     static constexpr size_t MOST_QUADS_A_DRAW = 170;
 
-    /// With `tinted`, each corner's colour is read as well as its place and texture coordinates.
-    explicit QuadBuffers(bool tinted);
+    QuadBuffers();
     ~QuadBuffers();
     QuadBuffers(const QuadBuffers&) = delete;
     QuadBuffers& operator=(const QuadBuffers&) = delete;
