@@ -1,6 +1,5 @@
 #include "platform/render/Presenter.h"
 
-#include "platform/render/Damage.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Program.h"
 #include "platform/render/QuadBuffers.h"
@@ -31,9 +30,6 @@ uniform sampler2D canvas;
 in vec2 at;
 out vec4 result;
 void main() { result = texture(canvas, at); })";
-
-/// The width of the software rasteriser's tiles.
-constexpr int TILE_WIDTH = 64;
 
 /// The whole canvas in the window's rectangle for it, turned over: the canvas's top row at the rectangle's top.
 QuadCorners wholeCanvas(const Rectangle& area, int windowHeight) {
@@ -87,15 +83,12 @@ Rectangle Presenter::windowArea(const Painter& painter, const Rectangle& part, c
     if (xScale == 1 && yScale == 1) {
         return exact.intersected(shown);
     }
-    // A scaled pixel of the canvas reaches into its neighbours' share of the window, and the rasteriser steps across
-    // squares of the window from their edges, so whole squares around the part are shown again.
-    const auto down = [](double value, int cell) { return std::floor(value / cell) * cell; };
-    const auto up = [](double value, int cell) { return std::ceil(value / cell) * cell; };
+    // A scaled pixel of the canvas reaches into its neighbours' share of the window, so a margin of whole pixels around
+    // the part is shown again. Each is drawn as the whole present draws it, the whole canvas under a scissor.
     const double margin = std::ceil(std::max(xScale, yScale)) + 1;
-    const double x = down(exact.x - margin, TILE_WIDTH);
-    const double y = down(exact.y - margin, Damage::CELL_HEIGHT);
-    return Rectangle(x, y, up(exact.right() + margin, TILE_WIDTH) - x,
-                     up(exact.bottom() + margin, Damage::CELL_HEIGHT) - y)
+    const double x = std::floor(exact.x - margin);
+    const double y = std::floor(exact.y - margin);
+    return Rectangle(x, y, std::ceil(exact.right() + margin) - x, std::ceil(exact.bottom() + margin) - y)
         .intersected(shown);
 }
 
