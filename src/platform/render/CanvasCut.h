@@ -21,10 +21,13 @@ bool liesOnCanvas(const QuadCorners& quad, float width, float height);
 /// quad has there, so that it paints what the whole quad would there, within a step of colour, and the same pixels
 /// at every paint. Any other quad is left as it is.
 ///
-/// The software rasteriser clips a draw's triangles against the canvas only when one of them reaches far enough past
-/// it, and then rounds the texture coordinates of each clipped one, and of some that it does not clip, otherwise than
-/// it would have: a quad's pixels would follow what else its draw holds. With no corner beyond the canvas, nothing is
-/// clipped.
+/// Into a target held blue first, as the window is, the software rasteriser clips a draw with a triangle that reaches
+/// past the canvas, even by a pixel, and then paints all of that draw's triangles otherwise than it paints a draw with
+/// none beyond: a colour step apart at a few pixels, also of triangles that lie wholly on the canvas. A quad's pixels
+/// would follow what else its draw holds. With no corner beyond the canvas nothing is clipped, and a quad keeps its
+/// own pixels so long as its draw is not too large either (`QuadBuffers::MOST_QUADS_A_DRAW`). Neither rule means
+/// anything on a graphics card, which promises nothing of the kind: only the tests that compare part paints with whole
+/// ones hold the painter to them.
 Reach cutToCanvas(QuadCorners& quad, float width, float height);
 
 } // namespace platform

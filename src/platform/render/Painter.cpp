@@ -7,7 +7,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace platform {
@@ -92,10 +91,6 @@ bool canPaintBlueFirst() {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &texture);
     return complete;
-}
-
-GLint whole(double value) {
-    return static_cast<GLint>(std::lround(value));
 }
 
 /// The part of the area where a step may paint: where a step of a few quads of a texture shows tiles that are not
@@ -231,10 +226,10 @@ void Painter::setOrigin(bool top) {
 }
 
 std::array<int, 4> Painter::inRows(const Rectangle& area, bool ofWindow) const {
-    const GLint top = whole(area.y);
-    const GLint bottom = whole(area.bottom());
+    const GLint top = toPixel(area.y);
+    const GLint bottom = toPixel(area.bottom());
     // The window's own rows are counted from its bottom, however it is drawn on.
-    return {whole(area.x), ofWindow ? canvasHeight - bottom : top, whole(area.right()),
+    return {toPixel(area.x), ofWindow ? canvasHeight - bottom : top, toPixel(area.right()),
             ofWindow ? canvasHeight - top : bottom};
 }
 
@@ -283,13 +278,13 @@ void Painter::sendVertices(const DrawList& list) {
         std::span<const QuadCorners> sent = step.quads;
         // A quad's pixels must be its own: none that the rasteriser would clip is drawn with others.
         if (!std::ranges::all_of(step.quads, onCanvas)) {
-            cutQuads.assign(step.quads.begin(), step.quads.end());
-            for (size_t index = 0; index < cutQuads.size(); ++index) {
-                if (cutToCanvas(cutQuads[index], width, height) == Reach::BEYOND) {
+            sentQuads.assign(step.quads.begin(), step.quads.end());
+            for (size_t index = 0; index < sentQuads.size(); ++index) {
+                if (cutToCanvas(sentQuads[index], width, height) == Reach::BEYOND) {
                     drawnAlone.push_back(firstQuad + index);
                 }
             }
-            sent = cutQuads;
+            sent = sentQuads;
         }
         const auto size = static_cast<GLsizeiptr>(sent.size_bytes());
         glBufferSubData(GL_ARRAY_BUFFER, offset, size, sent.data());

@@ -47,9 +47,13 @@ public:
     void forgetKept();
     /// Whether the canvas is the framebuffer of the surface that the context draws on.
     bool get_paintsOnWindow() const { return onWindow; }
-    /// The canvas that the last paint drew into, for presenting it; its framebuffer is 0 on the window.
+    /// The canvas that the last paint drew into, for presenting it.
     unsigned get_canvasTexture() const { return layers.at(0).texture; }
-    unsigned get_canvasFramebuffer() const { return layers.at(0).framebuffer; }
+    /// The buffers that the painter draws its quads from, for others that draw quads on its context: each paint sends
+    /// its own quads afresh.
+    QuadBuffers& get_buffers() { return buffers; }
+    /// Samples the nearest texel, for textures shown pixel for pixel.
+    unsigned get_pixelSampler() const { return pixelSampler; }
     int get_canvasWidth() const { return canvasWidth; }
     int get_canvasHeight() const { return canvasHeight; }
     Picture read() const;
@@ -132,12 +136,11 @@ private:
     Rectangle scissored;
     /// Samples the nearest texel, for steps that show their textures pixel for pixel: the same picture, drawn quicker.
     unsigned pixelSampler = 0;
-    /// Each quad's corners with their colours.
-    QuadBuffers buffers{true};
+    QuadBuffers buffers;
     /// For triangles made in the vertex shader, with no vertices to read.
     unsigned bareVertexArray = 0;
-    /// A step's quads as they are sent, where some of them had to be cut.
-    std::vector<QuadCorners> cutQuads;
+    /// The quads of a step that reaches past the canvas, as they are sent: cut to the canvas where they can be.
+    std::vector<QuadCorners> sentQuads;
     /// In order, the quads sent that reach past the canvas uncut, each of which is drawn alone.
     std::vector<size_t> drawnAlone;
 };

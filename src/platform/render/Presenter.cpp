@@ -1,8 +1,8 @@
 #include "platform/render/Presenter.h"
 
-#include "platform/render/Damage.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Program.h"
+#include "platform/render/QuadBuffers.h"
 
 #include <GLES3/gl3.h>
 
@@ -31,39 +31,29 @@ in vec2 at;
 out vec4 result;
 void main() { result = texture(canvas, at); })";
 
-/// The width of the software rasteriser's tiles.
-constexpr int TILE_WIDTH = 64;
-
-GLint whole(double value) {
-    return static_cast<GLint>(std::lround(value));
-}
-
 /// The whole canvas in the window's rectangle for it, turned over: the canvas's top row at the rectangle's top.
 QuadCorners wholeCanvas(const Rectangle& area, int windowHeight) {
-    const Rectangle shown(whole(area.x), windowHeight - whole(area.bottom()), whole(area.right()) - whole(area.x),
-                          whole(area.bottom()) - whole(area.y));
+    const Rectangle shown(toPixel(area.x), windowHeight - toPixel(area.bottom()),
+                          toPixel(area.right()) - toPixel(area.x), toPixel(area.bottom()) - toPixel(area.y));
     return makeQuad(shown, {0, 1, 1, -1});
 }
 
 } // namespace
 
 Presenter::Presenter() : presentProgram(makeProgram(WINDOW_VERTICES, CANVAS_FRAGMENTS)) {
-    for (const auto& [sampler, filter] : {std::pair{&pixelSampler, GL_NEAREST}, std::pair{&scaledSampler, GL_LINEAR}}) {
-        glGenSamplers(1, sampler);
-        glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER, filter);
-        glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, filter);
-        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
+    glGenSamplers(1, &scaledSampler);
+    glSamplerParameteri(scaledSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(scaledSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(scaledSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(scaledSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 Presenter::~Presenter() {
-    glDeleteSamplers(1, &pixelSampler);
     glDeleteSamplers(1, &scaledSampler);
     glDeleteProgram(presentProgram);
 }
 
-void Presenter::present(const Painter& painter, const Rectangle& area, Point windowSize) {
+void Presenter::present(Painter& painter, const Rectangle& area, Point windowSize) {
     if (painter.get_paintsOnWindow()) {
         return;
     }
@@ -72,40 +62,37 @@ void Presenter::present(const Painter& painter, const Rectangle& area, Point win
     glClear(GL_COLOR_BUFFER_BIT);
     presentedQuads.assign({wholeCanvas(area, static_cast<int>(windowSize.y))});
     // Shown one to one, each pixel takes its own texel, as a part presented so does.
-    drawPresented(painter, windowSize, isOneToOne(painter, area) ? pixelSampler : scaledSampler, {});
+    drawPresented(painter, windowSize, isOneToOne(painter, area) ? painter.get_pixelSampler() : scaledSampler, {});
 }
 
 bool Presenter::isOneToOne(const Painter& painter, const Rectangle& area) {
-    return whole(area.right()) - whole(area.x) == painter.get_canvasWidth() &&
-           whole(area.bottom()) - whole(area.y) == painter.get_canvasHeight();
+    return toPixel(area.right()) - toPixel(area.x) == painter.get_canvasWidth() &&
+           toPixel(area.bottom()) - toPixel(area.y) == painter.get_canvasHeight();
 }
 
 Rectangle Presenter::windowArea(const Painter& painter, const Rectangle& part, const Rectangle& area,
                                 int windowHeight) const {
-    const double left = whole(area.x);
-    const double top = whole(area.y);
-    const double xScale = (whole(area.right()) - left) / static_cast<double>(painter.get_canvasWidth());
-    const double yScale = (whole(area.bottom()) - top) / static_cast<double>(painter.get_canvasHeight());
-    const Rectangle shown(left, windowHeight - whole(area.bottom()), whole(area.right()) - left,
-                          whole(area.bottom()) - top);
+    const double left = toPixel(area.x);
+    const double top = toPixel(area.y);
+    const double xScale = (toPixel(area.right()) - left) / static_cast<double>(painter.get_canvasWidth());
+    const double yScale = (toPixel(area.bottom()) - top) / static_cast<double>(painter.get_canvasHeight());
+    const Rectangle shown(left, windowHeight - toPixel(area.bottom()), toPixel(area.right()) - left,
+                          toPixel(area.bottom()) - top);
     const Rectangle exact(left + part.x * xScale, windowHeight - top - part.bottom() * yScale, part.width * xScale,
                           part.height * yScale);
     if (xScale == 1 && yScale == 1) {
         return exact.intersected(shown);
     }
-    // A scaled pixel of the canvas reaches into its neighbours' share of the window, and the rasteriser steps across
-    // squares of the window from their edges, so whole squares around the part are shown again.
-    const auto down = [](double value, int cell) { return std::floor(value / cell) * cell; };
-    const auto up = [](double value, int cell) { return std::ceil(value / cell) * cell; };
+    // A scaled pixel of the canvas reaches into its neighbours' share of the window, so a margin of whole pixels around
+    // the part is shown again. Each is drawn as the whole present draws it, the whole canvas under a scissor.
     const double margin = std::ceil(std::max(xScale, yScale)) + 1;
-    const double x = down(exact.x - margin, TILE_WIDTH);
-    const double y = down(exact.y - margin, Damage::CELL_HEIGHT);
-    return Rectangle(x, y, up(exact.right() + margin, TILE_WIDTH) - x,
-                     up(exact.bottom() + margin, Damage::CELL_HEIGHT) - y)
+    const double x = std::floor(exact.x - margin);
+    const double y = std::floor(exact.y - margin);
+    return Rectangle(x, y, std::ceil(exact.right() + margin) - x, std::ceil(exact.bottom() + margin) - y)
         .intersected(shown);
 }
 
-std::span<const Rectangle> Presenter::presentPart(const Painter& painter, const Rectangle& area, Point windowSize,
+std::span<const Rectangle> Presenter::presentPart(Painter& painter, const Rectangle& area, Point windowSize,
                                                   std::span<const Rectangle> parts) {
     const int windowHeight = static_cast<int>(windowSize.y);
     const int canvasWidth = painter.get_canvasWidth();
@@ -115,9 +102,9 @@ std::span<const Rectangle> Presenter::presentPart(const Painter& painter, const 
     if (painter.get_paintsOnWindow()) {
         // The window's own rows are counted from its bottom.
         for (const Rectangle& part : parts) {
-            const GLint top = canvasHeight - whole(part.y);
-            const GLint bottom = canvasHeight - whole(part.bottom());
-            presented.emplace_back(whole(part.x), bottom, whole(part.right()) - whole(part.x), top - bottom);
+            const GLint top = canvasHeight - toPixel(part.y);
+            const GLint bottom = canvasHeight - toPixel(part.bottom());
+            presented.emplace_back(toPixel(part.x), bottom, toPixel(part.right()) - toPixel(part.x), top - bottom);
         }
         return presented;
     }
@@ -132,17 +119,16 @@ std::span<const Rectangle> Presenter::presentPart(const Painter& painter, const 
         if (oneToOne) {
             // Copied pixel for pixel, as the whole canvas is, the picture turned over: each part's lowest row in the
             // window is its highest on the canvas.
-            const double x = whole(inWindow.x) - whole(area.x);
-            const double y = canvasHeight - (whole(inWindow.y) - (windowHeight - whole(area.bottom())));
+            const double x = toPixel(inWindow.x) - toPixel(area.x);
+            const double y = canvasHeight - (toPixel(inWindow.y) - (windowHeight - toPixel(area.bottom())));
             const QuadCorners corners =
                 makeQuad(inWindow, {x / canvasWidth, y / canvasHeight, inWindow.width / canvasWidth,
                                     -inWindow.height / canvasHeight});
             presentedQuads.push_back(corners);
-            continue;
         }
     }
     if (oneToOne) {
-        drawPresented(painter, windowSize, pixelSampler, {});
+        drawPresented(painter, windowSize, painter.get_pixelSampler(), {});
     } else if (!presented.empty()) {
         // Scaled, each part is the whole canvas drawn under a scissor, so that each pixel comes out as the whole
         // present gives it.
@@ -152,7 +138,7 @@ std::span<const Rectangle> Presenter::presentPart(const Painter& painter, const 
     return presented;
 }
 
-void Presenter::drawPresented(const Painter& painter, Point windowSize, unsigned sampler,
+void Presenter::drawPresented(Painter& painter, Point windowSize, unsigned sampler,
                               std::span<const Rectangle> scissors) {
     if (presentedQuads.empty()) {
         return;
@@ -160,6 +146,7 @@ void Presenter::drawPresented(const Painter& painter, Point windowSize, unsigned
     // Draws and not blits: each blit costs the software rasteriser a change of target there and back, and each change
     // hands what was drawn so far to its threads as a frame of its own, waking all of them. Scissors change nothing
     // of that.
+    QuadBuffers& buffers = painter.get_buffers();
     buffers.bind();
     buffers.indexQuads(presentedQuads.size());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(presentedQuads).size_bytes()),
@@ -178,8 +165,8 @@ void Presenter::drawPresented(const Painter& painter, Point windowSize, unsigned
     } else {
         glEnable(GL_SCISSOR_TEST);
         for (const Rectangle& part : scissors) {
-            glScissor(whole(part.x), whole(part.y), whole(part.right()) - whole(part.x),
-                      whole(part.bottom()) - whole(part.y));
+            glScissor(toPixel(part.x), toPixel(part.y), toPixel(part.right()) - toPixel(part.x),
+                      toPixel(part.bottom()) - toPixel(part.y));
             draw();
         }
         glDisable(GL_SCISSOR_TEST);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/display/DrawList.h"
-#include "platform/render/QuadBuffers.h"
 
 #include <span>
 #include <vector>
@@ -11,7 +10,8 @@ namespace platform {
 class Painter;
 
 /// Shows a painter's canvas in the window that the context draws on, scaled into a rectangle of it: whole, or only the
-/// parts that the last paint changed. It needs its context to be current for all its life.
+/// parts that the last paint changed, drawn from the painter's own buffers. It needs its context to be current for all
+/// its life.
 class Presenter {
 public:
     Presenter();
@@ -21,10 +21,10 @@ public:
 
     /// Scales the canvas into a rectangle of the window, which is black around it. On the window, the canvas is already
     /// there.
-    void present(const Painter& painter, const Rectangle& area, Point windowSize);
+    void present(Painter& painter, const Rectangle& area, Point windowSize);
     /// Scales only these rectangles of the canvas into the same rectangle of the window as `present` does, which
     /// must have been shown before, and gives the rectangles of the window that changed.
-    std::span<const Rectangle> presentPart(const Painter& painter, const Rectangle& area, Point windowSize,
+    std::span<const Rectangle> presentPart(Painter& painter, const Rectangle& area, Point windowSize,
                                            std::span<const Rectangle> parts);
 
 private:
@@ -32,17 +32,14 @@ private:
     static bool isOneToOne(const Painter& painter, const Rectangle& area);
     Rectangle windowArea(const Painter& painter, const Rectangle& part, const Rectangle& area, int windowHeight) const;
     /// Draws the quads, under each of the scissors if there are any.
-    void drawPresented(const Painter& painter, Point windowSize, unsigned sampler, std::span<const Rectangle> scissors);
+    void drawPresented(Painter& painter, Point windowSize, unsigned sampler, std::span<const Rectangle> scissors);
 
     std::vector<Rectangle> presented;
     /// The quads of the window that show the canvas: each part shown pixel for pixel, or the whole canvas.
     std::vector<QuadCorners> presentedQuads;
     unsigned presentProgram;
-    /// Samples the nearest texel, for the canvas shown pixel for pixel.
-    unsigned pixelSampler = 0;
-    /// Filters between texels, for the canvas scaled.
+    /// Filters between texels, for the canvas scaled; shown one to one, it takes the painter's nearest texel.
     unsigned scaledSampler = 0;
-    QuadBuffers buffers{false};
 };
 
 } // namespace platform

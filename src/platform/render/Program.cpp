@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -25,6 +26,10 @@ ClipControl clipControl() {
 }
 
 } // namespace
+
+int toPixel(double coordinate) {
+    return static_cast<int>(std::lround(coordinate));
+}
 
 bool hasExtension(std::string_view name) {
     const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));

@@ -11,6 +11,9 @@ void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2
 /// Compiles and links an OpenGL ES program; throws, with one line for the player, when the driver cannot run it.
 unsigned makeProgram(const char* vertexSource, const char* fragmentSource);
 
+/// The whole pixel nearest to a coordinate of a target, as OpenGL ES takes it.
+int toPixel(double coordinate);
+
 /// Whether the context's driver offers the extension of that name.
 bool hasExtension(std::string_view name);
 /// Whether the driver can put the origin of what is drawn at the top of the target, as `drawFromTheTop` does.

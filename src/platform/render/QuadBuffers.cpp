@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -19,7 +20,7 @@ const void* bufferOffset(size_t bytes) {
 
 } // namespace
 
-QuadBuffers::QuadBuffers(bool tinted) {
+QuadBuffers::QuadBuffers() {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
@@ -28,12 +29,10 @@ QuadBuffers::QuadBuffers(bool tinted) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), bufferOffset(offsetof(Vertex, color)));
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
-    if (tinted) {
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), bufferOffset(offsetof(Vertex, color)));
-        glEnableVertexAttribArray(2);
-    }
+    glEnableVertexAttribArray(2);
 }
 
 QuadBuffers::~QuadBuffers() {
@@ -61,8 +60,9 @@ void QuadBuffers::indexQuads(size_t quads) {
 }
 
 void QuadBuffers::draw(size_t first, size_t count) {
-    if (count > 0) {
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * INDICES_PER_QUAD), GL_UNSIGNED_INT,
+    for (const size_t end = first + count; first < end; first += MOST_QUADS_A_DRAW) {
+        const size_t drawn = std::min(MOST_QUADS_A_DRAW, end - first);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(drawn * INDICES_PER_QUAD), GL_UNSIGNED_INT,
                        bufferOffset(first * INDICES_PER_QUAD * sizeof(GLuint)));
     }
 }

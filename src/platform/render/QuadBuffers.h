@@ -4,12 +4,17 @@
 
 namespace platform {
 
-/// The buffers that quads are drawn from: their corners, as `QuadCorners` lays them out, and the indices that make two
-/// triangles of each quad. It needs its context to be current for all its life.
+/// The buffers that quads are drawn from: their corners, with their colours, as `QuadCorners` lays them out, and the
+/// indices that make two triangles of each quad. It needs its context to be current for all its life.
 class QuadBuffers {
 public:
-    /// With `tinted`, each corner's colour is read as well as its place and texture coordinates.
-    explicit QuadBuffers(bool tinted);
+    /// The most quads that one draw holds. Into a target held blue first, as the window is, the software rasteriser
+    /// paints the triangles of an indexed draw of more than 340 of them otherwise than those of a smaller one: a colour
+    /// step apart at a few pixels. A quad would then change with how many others its draw holds, and a part paint
+    /// would no longer give what a whole one gives.
+    static constexpr size_t MOST_QUADS_A_DRAW = 170;
+
+    QuadBuffers();
     ~QuadBuffers();
     QuadBuffers(const QuadBuffers&) = delete;
     QuadBuffers& operator=(const QuadBuffers&) = delete;
@@ -18,7 +23,8 @@ public:
     void bind() const;
     /// Lets the index buffer hold the triangles of at least that many quads. The buffers must be bound.
     void indexQuads(size_t quads);
-    /// Draws that many quads of the corner buffer, from the `first`. The buffers must be bound.
+    /// Draws that many quads of the corner buffer, from the `first`, in draws of at most `MOST_QUADS_A_DRAW`. The
+    /// buffers must be bound.
     static void draw(size_t first, size_t count);
 
 private:
