@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
@@ -115,6 +116,34 @@ std::array<double, N> inChild(std::array<double, N> (*measure)()) {
         throw std::runtime_error("A measuring process failed.");
     }
     return figures;
+}
+
+/// A player hears the game, and its music plays on, damped, while it sleeps: where this machine has no sound device,
+/// the game plays into SDL's stand-in one, which takes the samples as a device would and sounds nothing. Gives the name
+/// of the device's driver.
+std::string withASoundDevice() {
+    const auto opens = [] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            return std::string();
+        }
+        const SDL_AudioSpec wanted{.freq = 44'100, .format = AUDIO_S16SYS, .channels = 2, .samples = 1024};
+        const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        std::string driver = device != 0 ? SDL_GetCurrentAudioDriver() : "";
+        if (device != 0) {
+            SDL_CloseAudioDevice(device);
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return driver;
+    };
+    std::string driver = opens();
+    if (driver.empty()) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        driver = opens();
+    }
+    if (driver.empty()) {
+        throw std::runtime_error(std::string("No sound device opens: ") + SDL_GetError());
+    }
+    return driver;
 }
 
 /// Gives the window the size that it opens at on a player's desktop.
@@ -549,13 +578,14 @@ std::array<double, 5> launchedGame() {
 
 namespace {
 
-/// The launched game's lines; gives its peak.
-double reportLaunched(Report& report, const std::array<double, 5>& figures) {
-    const auto [launch, asleepAtStart, minimised, asleepAtHome, peak] = figures;
-    report.add("launch to the start button, real window", launch, 2, "s");
-    report.add("processor use asleep on the start screen", asleepAtStart, 1, "%core");
-    report.add("processor use minimised at home", minimised, 1, "%core");
-    report.add("processor use asleep at home", asleepAtHome, 1, "%core");
+/// Runs the launched game with its sound and gives its lines; gives its peak.
+double reportLaunched(Report& report, const std::function<std::array<double, 5>()>& launch) {
+    const std::string withSound = " (sound: " + withASoundDevice() + ")";
+    const auto [launchSeconds, asleepAtStart, minimised, asleepAtHome, peak] = launch();
+    report.add("launch to the start button, real window", launchSeconds, 2, "s");
+    report.add("processor use asleep on the start screen" + withSound, asleepAtStart, 1, "%core");
+    report.add("processor use minimised at home" + withSound, minimised, 1, "%core");
+    report.add("processor use asleep at home" + withSound, asleepAtHome, 1, "%core");
     return peak;
 }
 
@@ -563,7 +593,7 @@ double reportLaunched(Report& report, const std::array<double, 5>& figures) {
 
 void measureWindow(Report& report) {
     const auto [bare] = inChild(bareWindow);
-    const double peak = reportLaunched(report, inChild(launchedGame));
+    const double peak = reportLaunched(report, [] { return inChild(launchedGame); });
     const auto [titleInPart, titleFrames, titleWhole, titleWholeFrames, earthInPart, earthFrames, earthWhole,
                 earthWholeFrames] = inChild(movingScreens);
     // Painting in part must not save processor by showing fewer frames.
@@ -580,14 +610,18 @@ void measureWindow(Report& report) {
                    cores(earthInPart, earthFrames, earthWhole, earthWholeFrames),
                earthInPart / earthWhole, 0.20, "x");
     // The limit is on what the game adds to a bare window; both peaks are shown beside it.
-    const auto megabytes = [](double figure) { return std::to_string(std::lround(figure)); };
+    const auto megabytes = [](double figure) {
+        std::array<char, 16> text{};
+        std::snprintf(text.data(), text.size(), "%.1f", figure);
+        return std::string(text.data());
+    };
     report.add("peak memory of a trip to Earth over a bare window (" + megabytes(peak) + " - " + megabytes(bare) +
                    " MB)",
                peak - bare, 250, "MB");
 }
 
 void measureLaunchedGame(Report& report) {
-    const double peak = reportLaunched(report, launchedGame());
+    const double peak = reportLaunched(report, launchedGame);
     // The goal over a bare window, which holds about 100 MB.
     report.add("peak memory of a trip to Earth", peak, 350, "MB");
 }

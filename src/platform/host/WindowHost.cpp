@@ -27,11 +27,13 @@ constexpr double FRAME_MS = 1000.0 / 60;
 /// While nothing moves, a few frames a second keep timers and answers going.
 constexpr double RESTING_FRAME_MS = 200;
 /// While the renderer is stopped, only the native layer moves, under the sleep mask or a system screen. Its picture is
-/// painted again once the processor time that the last one took makes up no more than this share of the time since,
-/// and at least as often as the longest rest, so that a count shown for a second is never stepped over; input is
-/// answered at once. Sound that plays on meanwhile, mixed on a thread of its own, takes about as much again.
+/// painted again once the processor time that the last one took, the driver's rasterising threads included, makes up
+/// no more than this share of the time since, and at least as often as the longest rest, so that what moves there is
+/// still seen to move; input is answered at once. Sound that plays on meanwhile, mixed on a thread of its own, takes
+/// about as much again. A picture of the title under the sleep mask takes about 6 ms, which this share spreads over
+/// nearly two seconds: were the longest rest shorter, it would set the pace, and the share would not hold.
 constexpr double RESTING_SHARE = 1.0 / 300;
-constexpr double LONGEST_REST_MS = 800;
+constexpr double LONGEST_REST_MS = 2000;
 /// The C library's allocator gives back only the pages that join the free top of its heap: a block freed below blocks
 /// that live on stays resident, until the allocator hands its room out again. Giving such pages back walks the heap,
 /// in about a millisecond, and a block later placed there takes its pages anew: on the title, where a movie's frames
@@ -165,7 +167,9 @@ void WindowHost::waitUntil(double time) {
 
 void WindowHost::draw() {
     // The picture of a stopped renderer stands still, so it is painted once and kept, and then only the native layer
-    // can call for painting, over that picture.
+    // can call for painting, over that picture. Asleep on the start screen that is the title, which lies on the native
+    // layer and does not stop with the renderer: its movie and the start button's glow go on under the sleep mask and
+    // show through it, dimmed, so they are painted again from time to time.
     const bool resting = isResting();
     const double now = MachineTime::instance().uptime();
     if (resting && !std::exchange(inputSincePaint, false) && now < nextRest) {
