@@ -244,6 +244,15 @@ public:
 
     void onFrame() {
         const double inPhase = secondsSince(phaseStart);
+        if (phase <= Phase::ENTERING) {
+            onTheStartScreen(inPhase);
+        } else {
+            atHomeAndOnTheTrip(inPhase);
+        }
+    }
+
+    /// From the launch to the home: the splash, the title and a spell asleep on it, and the start tap.
+    void onTheStartScreen(double inPhase) {
         switch (phase) {
         case Phase::LOADING:
             if (GameConfig::splash != nullptr && GameConfig::splash->isLoadingEnd) {
@@ -283,6 +292,14 @@ public:
                 next(Phase::MINIMISED);
             }
             return;
+        default:
+            return;
+        }
+    }
+
+    /// At home a spell minimised and one asleep, then the trip to the first stage and a while on its field.
+    void atHomeAndOnTheTrip(double inPhase) {
+        switch (phase) {
         case Phase::MINIMISED:
             if (measure(inPhase, minimisedShare)) {
                 SDL_ShowWindow(SDL_GL_GetCurrentWindow());
@@ -324,7 +341,7 @@ public:
                 host.exit();
             }
             return;
-        case Phase::DONE:
+        default:
             return;
         }
     }
